@@ -1,0 +1,55 @@
+#include "harness.h"
+
+#include "shell/main_menu.h"
+#include "shell/state.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCloseEvent>
+
+namespace check {
+
+ui::RecordingPlatform& freshRun() {
+    ui::destroyAllForms();
+    shell::resetSharedState();
+    auto rec = std::make_unique<ui::RecordingPlatform>();
+    auto& ref = *rec;
+    ui::setPlatform(std::move(rec));
+    ui::setFallback([] { ui::form<shell::Form59>().Show(); });
+    return ref;
+}
+
+void settle() {
+    QCoreApplication::processEvents();
+    ui::flushUnloaded();
+}
+
+void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+void rightPress(ui::TextBox& box) {
+    QWidget* vp = box.viewport();
+    QTest::mousePress(vp, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseRelease(vp, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+}
+
+void closeByFrame(ui::Form& f) {
+    QCloseEvent e;
+    QApplication::sendEvent(f.window(), &e);
+}
+
+QStringList visibleNames() {
+    QStringList out;
+    for (ui::Form* f : ui::visibleForms()) out << f->name();
+    return out;
+}
+
+QStringList loadedNames() {
+    QStringList out;
+    for (ui::Form* f : ui::allForms())
+        if (f->loaded()) out << f->name();
+    return out;
+}
+
+} // namespace check

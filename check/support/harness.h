@@ -1,0 +1,42 @@
+#pragma once
+// Helpers for driving windows in tests.
+
+#include "ui/design.h"
+#include "ui/platform.h"
+
+#include <QTest>
+
+namespace check {
+
+// A fresh run: every window destroyed, shared state as at program start, a recording platform
+// in place (returned), and the program's fallback installed.
+ui::RecordingPlatform& freshRun();
+
+// Processes pending events and deletes the widgets of unloaded windows.
+void settle();
+
+// A left click in the middle of a widget, as a user's (press and release).
+void click(QWidget* w);
+// A right-button press on a text box's text area.
+void rightPress(ui::TextBox& box);
+// Closes a window through its frame's close box.
+void closeByFrame(ui::Form& f);
+
+// Names of the windows now visible, and now loaded, in creation order.
+QStringList visibleNames();
+QStringList loadedNames();
+
+} // namespace check
+
+// main() of a test executable: the program's application set-up, then the test class.
+#define NCRE_TEST_MAIN(TestClass)                                                                  \
+    int main(int argc, char** argv) {                                                              \
+        QApplication app(argc, argv);                                                              \
+        shell::setupApplication(app);                                                              \
+        TestClass t;                                                                               \
+        const int rc = QTest::qExec(&t, argc, argv);                                               \
+        ui::destroyAllForms();                                                                     \
+        return rc;                                                                                 \
+    }
+
+#include "shell/application.h"

@@ -1,0 +1,308 @@
+// The window layer: load on first reference, unload and reload, events raised by code, plain
+// texts, and the program's fallback when nothing would be left on screen.
+
+#include "support/harness.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTextBlock>
+
+namespace {
+
+// A window with one control of each kind the tests need, and a log of what its handlers did.
+class Probe : public ui::Form {
+public:
+    Probe() : Form(QStringLiteral("Probe")) {}
+    UI_CONTROL(ui::Label, Label1)
+    UI_CONTROL(ui::CommandButton, Command1)
+    UI_CONTROL(ui::TextBox, Text1)
+    UI_CONTROL(ui::ListBox, List1)
+    UI_CONTROL(ui::ComboBox, Combo1)
+    UI_CONTROL(ui::Frame, Frame1)
+    UI_CONTROL_ARRAY(ui::OptionButton, Option1)
+    UI_CONTROL(ui::Timer, Timer1)
+
+    QStringList log;
+    int loads = 0;
+    std::function<void()> onCommand1;
+
+protected:
+    void build(ui::Design& d) override {
+        d.window(QStringLiteral("Probe"), {1500, 1500, 6000, 5000}, ui::Border::FixedSingle);
+        d.label(Label1_, QStringLiteral("Label1"), {120, 120, 3000, 255}).Click = [this] { log << "Label1_Click"; };
+        d.button(Command1_, QStringLiteral("确定"), {120, 480, 1200, 375}).Click = [this] {
+            log << "Command1_Click";
+            if (onCommand1) onCommand1();
+        };
+        d.textBox(Text1_, QStringLiteral("Text1"), {120, 960, 3000, 1000});
+        auto& list = d.list(List1_, {3240, 120, 2000, 1200});
+        list.Click = [this] { log << QStringLiteral("List1_Click %1").arg(List1().ListIndex()); };
+        auto& combo = d.combo(Combo1_, QStringLiteral("Combo1"), {3240, 1440, 2000, 300});
+        combo.Click = [this] { log << QStringLiteral("Combo1_Click %1").arg(Combo1().Text()); };
+        auto& frame = d.frame(Frame1_, QStringLiteral("Frame1"), {120, 2100, 5000, 1500});
+        for (int i = 0; i < 4; ++i)
+            d.option(Option1_, i, QStringLiteral("选项%1").arg(i), {120, 240 + i * 300, 4000, 300}, &frame).Click =
+                [this, i] { log << QStringLiteral("Option1_Click %1").arg(i); };
+        d.timer(Timer1_, 1000).Tick = [this] { log << "Timer1_Timer"; };
+    }
+    void Form_Load() override {
+        ++loads;
+        log << "Form_Load";
+        List1().AddItem(QStringLiteral("第一套"));
+        List1().AddItem(QStringLiteral("第二套"));
+        Combo1().AddItem(QStringLiteral("选择题"));
+        Combo1().AddItem(QStringLiteral("填空题"));
+    }
+};
+
+class Other : public ui::Form {
+public:
+    Other() : Form(QStringLiteral("Other")) {}
+    UI_CONTROL(ui::Label, Label1)
+
+protected:
+    void build(ui::Design& d) override {
+        d.window(QStringLiteral("Other"), {0, 0, 3000, 2000}, ui::Border::Sizable);
+        d.label(Label1_, QStringLiteral("Other"), {0, 0, 1000, 255});
+    }
+};
+
+} // namespace
+
+class WindowLayerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { check::freshRun(); }
+
+    void loadsOnFirstTouchOfAControlAndNotBefore() {
+        Probe& p = ui::form<Probe>();
+        QVERIFY(!p.loaded());
+        QCOMPARE(p.loads, 0);
+        QCOMPARE(p.Label1().Caption(), QStringLiteral("Label1")); // touching a control loads it
+        QVERIFY(p.loaded());
+        QVERIFY(!p.visible());
+        QCOMPARE(p.loads, 1);
+        p.Show();
+        p.Hide();
+        p.Show();
+        QCOMPARE(p.loads, 1); // show and hide of a loaded window run no load
+    }
+
+    void unloadThenTouchGivesTheDesignBack() {
+        Probe& p = ui::form<Probe>();
+        p.Label1().setCaption(QStringLiteral("changed"));
+        p.Text1().setText(QStringLiteral("typed"));
+        p.Show();
+        p.Unload();
+        QVERIFY(!p.loaded());
+        QVERIFY(!p.visible());
+        p.Unload(); // unloading a window that is not loaded does nothing
+        QCOMPARE(p.Label1().Caption(), QStringLiteral("Label1"));
+        QCOMPARE(p.Text1().Text(), QStringLiteral("Text1"));
+        QCOMPARE(p.loads, 2);
+        QVERIFY(!p.visible()); // reloading does not show
+        check::settle();
+    }
+
+    void unloadingInsideOwnHandlerIsSafe() {
+        Probe& p = ui::form<Probe>();
+        p.Show();
+        p.onCommand1 = [&p] {
+            p.Hide();
+            p.Unload();
+            // Referenced again in the same handler: a fresh instance with its design texts.
+            p.Label1().setCaption(p.Label1().Caption() + QStringLiteral("!"));
+        };
+        check::click(&p.Command1());
+        QCOMPARE(p.Label1().Caption(), QStringLiteral("Label1!"));
+        QCOMPARE(p.loads, 2);
+        check::settle(); // the old widgets go now; ASan watches for any use after this
+        QCOMPARE(p.Label1().Caption(), QStringLiteral("Label1!"));
+    }
+
+    void controlsOfAnUnloadedWindowRaiseNothing() {
+        Probe& p = ui::form<Probe>();
+        ui::CommandButton* old = &p.Command1();
+        ui::Timer* timer = &p.Timer1();
+        p.Unload();
+        p.log.clear();
+        old->click();
+        timer->fire();
+        QVERIFY(p.log.isEmpty());
+        QVERIFY(!p.loaded());
+        check::settle();
+    }
+
+    void listIndexRaisesClickBeforeTheNextStatement() {
+        Probe& p = ui::form<Probe>();
+        p.Load();
+        p.log.clear();
+        p.List1().setListIndex(1);
+        p.log << "after";
+        QCOMPARE(p.log, (QStringList{"List1_Click 1", "after"}));
+        p.log.clear();
+        p.List1().setListIndex(1); // the same index again still raises Click
+        QCOMPARE(p.log, QStringList{"List1_Click 1"});
+        QCOMPARE(p.List1().Text(), QStringLiteral("第二套"));
+    }
+
+    void writesThatRaiseNothing() {
+        Probe& p = ui::form<Probe>();
+        p.List1().setListIndex(0);
+        p.Option1(2).setValue(true);
+        p.log.clear();
+        p.Combo1().setText(QStringLiteral("选择题"));
+        p.Combo1().Clear();
+        p.Combo1().AddItem(QStringLiteral("x"));
+        p.List1().Clear();
+        p.List1().AddItem(QStringLiteral("共一套"));
+        p.Option1(2).setValue(false);
+        p.Text1().setText(QStringLiteral("t"));
+        QVERIFY2(p.log.isEmpty(), qPrintable(p.log.join(',')));
+        QCOMPARE(p.List1().ListIndex(), -1);
+        QCOMPARE(p.Combo1().Text(), QStringLiteral("选择题")); // Clear keeps the typed text
+    }
+
+    void optionValueTrueRaisesClickAndGroupsExclude() {
+        Probe& p = ui::form<Probe>();
+        p.Load();
+        p.log.clear();
+        p.Option1(1).setValue(true);
+        QCOMPARE(p.log, QStringList{"Option1_Click 1"});
+        check::click(&p.Option1(3));
+        QVERIFY(p.Option1(3).Value());
+        QVERIFY(!p.Option1(1).Value());
+        check::click(&p.Option1(3)); // a click on the option already set stays set and raises Click
+        QVERIFY(p.Option1(3).Value());
+        QCOMPARE(p.log, (QStringList{"Option1_Click 1", "Option1_Click 3", "Option1_Click 3"}));
+        ui::OptionButton::clearGroup(&p.Frame1());
+        for (int i = 0; i < 4; ++i) QVERIFY(!p.Option1(i).Value());
+    }
+
+    void comboClickComesOnlyFromAPickInItsList() {
+        Probe& p = ui::form<Probe>();
+        p.Show();
+        p.log.clear();
+        QLineEdit* edit = p.Combo1().lineEdit();
+        edit->clear();
+        edit->insert(QStringLiteral("填空题"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(&p.Combo1(), Qt::Key_Down);
+        p.Combo1().clearFocus();
+        QVERIFY2(p.log.isEmpty(), qPrintable(p.log.join(',')));
+        QCOMPARE(p.Combo1().ListCount(), 2); // typed text is never added
+        p.Combo1().pickFromList(1);
+        QCOMPARE(p.log, QStringList{"Combo1_Click 填空题"});
+        QCOMPARE(p.Combo1().Text(), QStringLiteral("填空题"));
+    }
+
+    void listClickComesFromTheUserNotFromFocus() {
+        Probe& p = ui::form<Probe>();
+        p.Show();
+        p.log.clear();
+        p.List1().setFocus();
+        QCoreApplication::processEvents();
+        QVERIFY(p.log.isEmpty());
+        QCOMPARE(p.List1().ListIndex(), -1);
+        const QRect r = p.List1().visualItemRect(p.List1().item(1));
+        QTest::mouseClick(p.List1().viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        QCOMPARE(p.log, QStringList{"List1_Click 1"});
+        QTest::keyClick(&p.List1(), Qt::Key_Up);
+        QCOMPARE(p.log.last(), QStringLiteral("List1_Click 0"));
+    }
+
+    void textsComeBackExactlyAndShowPlain_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("lines and blanks") << QStringLiteral("  第一行  \r\n\r\n　第三行（全角空格）\r\n");
+        QTest::newRow("backslash n") << QStringLiteral("printf(“%d\\n”,a);");
+        QTest::newRow("markup") << QStringLiteral("<b>x</b> #include <stdio.h>");
+        QTest::newRow("ampersand") << QStringLiteral("scanf(\"%d\",&a); a&&b");
+        QTest::newRow("empty") << QString();
+    }
+    void textsComeBackExactlyAndShowPlain() {
+        QFETCH(QString, text);
+        Probe& p = ui::form<Probe>();
+        p.Text1().setText(text);
+        QCOMPARE(p.Text1().Text(), text);
+        p.Label1().setCaption(text);
+        QCOMPARE(p.Label1().Caption(), text);
+        QCOMPARE(p.Label1().textFormat(), Qt::PlainText);
+        QCOMPARE(p.Label1().text(), QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        p.Command1().setCaption(text);
+        QCOMPARE(p.Command1().text(), QString(text).replace('&', QStringLiteral("&&"))); // no mnemonic
+        p.Option1(0).setCaption(text);
+        QCOMPARE(p.Option1(0).Caption(), text);
+    }
+
+    void typedTextComesBackWithCrLf() {
+        Probe& p = ui::form<Probe>();
+        p.Show();
+        p.Text1().setText(QString());
+        p.Text1().setFocus();
+        QTest::keyClicks(&p.Text1(), QStringLiteral("ab"));
+        QTest::keyClick(&p.Text1(), Qt::Key_Return);
+        QTest::keyClicks(&p.Text1(), QStringLiteral("c "));
+        QCOMPARE(p.Text1().Text(), QStringLiteral("ab\r\nc "));
+    }
+
+    void alignmentSurvivesANewText() {
+        Probe& p = ui::form<Probe>();
+        p.Text1().setAlignment(2);
+        p.Text1().setText(QStringLiteral("一\r\n二"));
+        for (QTextBlock b = p.Text1().document()->begin(); b.isValid(); b = b.next())
+            QCOMPARE(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        p.Text1().setFontSize(14);
+        QCOMPARE(p.Text1().FontSize(), 14.0);
+    }
+
+    void timerTicksOnDemand() {
+        Probe& p = ui::form<Probe>();
+        p.Load();
+        p.log.clear();
+        p.Timer1().fire();
+        p.Timer1().setEnabled(false);
+        p.Timer1().fire(); // the test hook fires even a stopped timer, as a tick would arrive
+        QCOMPARE(p.log, (QStringList{"Timer1_Timer", "Timer1_Timer"}));
+    }
+
+    void frameCloseUnloadsAndNeverLeavesNothingOnScreen() {
+        Probe& p = ui::form<Probe>();
+        Other& o = ui::form<Other>();
+        p.Show();
+        o.Show();
+        check::closeByFrame(o);
+        QVERIFY(!o.loaded());
+        QCOMPARE(check::visibleNames(), QStringList{"Probe"});
+        check::closeByFrame(p);
+        // Nothing would be left: the program's way back to the main menu runs.
+        QCOMPARE(check::visibleNames(), QStringList{"Form59"});
+        check::settle();
+    }
+
+    void programEndClosesEverything() {
+        Probe& p = ui::form<Probe>();
+        p.Show();
+        ui::form<Other>().Show();
+        ui::endProgram();
+        QVERIFY(ui::programEnded());
+        QVERIFY(check::visibleNames().isEmpty());
+        p.log.clear();
+        p.Timer1().fire();
+        QVERIFY(p.log.isEmpty()); // no window event runs any more
+    }
+
+    void coloursAndPlaces() {
+        QCOMPARE(ui::toQColor(0x0080C0FF), QColor(255, 192, 128));
+        QCOMPARE(ui::toQColor(0x00800000), QColor(0, 0, 128));
+        QCOMPARE(ui::toPx({-120, -240, 8295, 1935}), QRect(-8, -16, 553, 129));
+        Probe& p = ui::form<Probe>();
+        p.Label1().setBackColor(0x0000FF00);
+        QCOMPARE(p.Label1().BackColor(), 0x0000FF00u); // kept raw, for code that compares it
+        QCOMPARE(p.window()->geometry(), QRect(100, 100, 400, 333));
+    }
+};
+
+NCRE_TEST_MAIN(WindowLayerTest)
+#include "test_window_layer.moc"

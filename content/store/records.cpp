@@ -1,0 +1,135 @@
+#include "records.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+
+namespace content {
+
+namespace {
+
+bool parseArgs(QStringView s, QStringList& out) {
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    while (i < n) {
+        if (s[i] == u' ') {
+            ++i;
+            continue;
+        }
+        if (s[i] == u'"') {
+            ++i;
+            QString buf;
+            bool closed = false;
+            while (i < n) {
+                const QChar c = s[i];
+                if (c == u'\\' && i + 1 < n && (s[i + 1] == u'"' || s[i + 1] == u'\\')) {
+                    buf += s[i + 1];
+                    i += 2;
+                    continue;
+                }
+                ++i;
+                if (c == u'"') {
+                    closed = true;
+                    break;
+                }
+                buf += c;
+            }
+            if (!closed) return false;
+            out << buf;
+        } else {
+            qsizetype j = s.indexOf(u' ', i);
+            if (j < 0) j = n;
+            out << s.mid(i, j - i).toString();
+            i = j;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+ParseResult parseRecords(const QByteArray& utf8) {
+    ParseResult r;
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString all = decode(utf8);
+    if (decode.hasError()) {
+        r.error = QStringLiteral("不是有效的 UTF-8 文本");
+        return r;
+    }
+    Record* last = nullptr;
+    bool attached = false; // the line above was the directive or one of its text lines
+    qsizetype pos = 0;
+    int lineNo = 0;
+    const qsizetype n = all.size();
+    while (pos <= n) {
+        qsizetype end = all.indexOf(u'\n', pos);
+        if (end < 0) end = n;
+        ++lineNo;
+        QStringView line = QStringView(all).mid(pos, end - pos);
+        if (line.endsWith(u'\r')) line.chop(1);
+        pos = end + 1;
+        if (line.startsWith(u'|')) {
+            if (!last || !attached) {
+                r.error = QStringLiteral("第 %1 行：文本行前没有指令").arg(lineNo);
+                return r;
+            }
+            if (last->text) {
+                last->text->append(QStringLiteral("\r\n"));
+                last->text->append(line.mid(1));
+            } else {
+                last->text = line.mid(1).toString();
+            }
+            continue;
+        }
+        attached = false;
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
+        if (line.startsWith(u'@')) {
+            const qsizetype sp = line.indexOf(u' ');
+            Record rec;
+            rec.tag = (sp < 0 ? line.mid(1) : line.mid(1, sp - 1)).toString();
+            rec.line = lineNo;
+            if (rec.tag.isEmpty() || (sp >= 0 && !parseArgs(line.mid(sp + 1), rec.args))) {
+                r.error = QStringLiteral("第 %1 行：指令格式错误").arg(lineNo);
+                return r;
+            }
+            r.records.push_back(std::move(rec));
+            last = &r.records.back();
+            attached = true;
+            continue;
+        }
+        r.error = QStringLiteral("第 %1 行：无法识别的行").arg(lineNo);
+        return r;
+    }
+    return r;
+}
+
+QString contentDir() {
+    const QByteArray env = qgetenv("NCRE2C_CONTENT_DIR");
+    if (!env.isEmpty()) return QString::fromLocal8Bit(env);
+    const QString app = QCoreApplication::applicationDirPath();
+    for (const QString& candidate : {app + QStringLiteral("/content"), app + QStringLiteral("/../share/ncre2c/content")})
+        if (QDir(candidate).exists()) return QDir::cleanPath(candidate);
+    return QDir::cleanPath(app + QStringLiteral("/content"));
+}
+
+ParseResult loadRecords(const QString& relative) {
+    QFile f(contentDir() + QLatin1Char('/') + relative);
+    if (!f.open(QIODevice::ReadOnly)) { // binary: line ends are the parser's business
+        ParseResult r;
+        r.error = QStringLiteral("文件缺失或无法读取");
+        return r;
+    }
+    return parseRecords(f.readAll());
+}
+
+QStringList& contentProblems() {
+    static QStringList problems;
+    return problems;
+}
+
+void reportContentProblem(const QString& file, const QString& what) {
+    contentProblems() << QStringLiteral("%1：%2").arg(file, what);
+}
+
+} // namespace content

@@ -1,0 +1,38 @@
+#pragma once
+// Reader of the content record format (content/FORMAT.md).
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace content {
+
+struct Record {
+    QString tag;
+    QStringList args;
+    std::optional<QString> text; // lines joined by CR LF; absent when no text line follows
+    int line = 0;                // line number of the directive
+};
+
+struct ParseResult {
+    std::vector<Record> records;
+    QString error; // empty when the file is sound
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Parses the UTF-8 bytes of a content file.
+ParseResult parseRecords(const QByteArray& utf8);
+
+// The folder that holds the content files: NCRE2C_CONTENT_DIR when set, else the folder
+// installed beside the executable.
+QString contentDir();
+// Reads and parses content file `relative` (for example "choice/form6.txt"). A missing or
+// unreadable file is an error of the result.
+ParseResult loadRecords(const QString& relative);
+
+// Problems met while loading content, one line each; the program shows them once.
+QStringList& contentProblems();
+void reportContentProblem(const QString& file, const QString& what);
+
+} // namespace content

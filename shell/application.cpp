@@ -1,0 +1,48 @@
+#include "application.h"
+
+#include "pictures.h"
+
+#include "content/store/records.h"
+#include "ui/look.h"
+#include "ui/platform.h"
+
+#include <QDir>
+#include <QStyleFactory>
+
+namespace shell {
+
+void setupApplication(QApplication& app) {
+    // Windows hide and unload one another; only "退出" ends the run.
+    app.setQuitOnLastWindowClosed(false);
+    // A style that shows the back colours of the graphical buttons.
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setFont(ui::toQFont({QStringLiteral("宋体"), 9}));
+    app.setWindowIcon(windowIcon());
+    app.setApplicationName(QStringLiteral("ncre2c"));
+    // The installation folder "C:\二级C" is the folder the content files are installed in.
+    ui::setInstallRootFolder(QDir(content::contentDir()).absoluteFilePath(QStringLiteral("..")));
+}
+
+namespace {
+std::vector<std::function<void()>>& loaders() {
+    static std::vector<std::function<void()>> l;
+    return l;
+}
+} // namespace
+
+void registerContentLoader(std::function<void()> loader) { loaders().push_back(std::move(loader)); }
+
+void loadAllContent() {
+    for (auto& l : loaders()) l();
+}
+
+void reportContentProblems() {
+    const QStringList& problems = content::contentProblems();
+    if (problems.isEmpty()) return;
+    QString text = QStringLiteral("以下内容文件缺失或已损坏，相关题目将无法显示：\n\n");
+    text += problems.join(QLatin1Char('\n'));
+    text += QStringLiteral("\n\n程序的其余部分可以照常使用。");
+    ui::platform().messageBox({text, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, QStringLiteral("内容文件")});
+}
+
+} // namespace shell

@@ -1,0 +1,21 @@
+#pragma once
+// The publisher's addresses and names, shown in the menu, share and contact windows. One place
+// for all of them.
+
+#include <QString>
+
+namespace shell::publisher {
+
+inline const QString Name = QStringLiteral("二级C通关学习软件");
+inline const QString Team = QStringLiteral("ncre2c 开源项目组");
+inline const QString WebAddress = QStringLiteral("https://ncre2c.example.org");
+inline const QString MailAddress = QStringLiteral("ncre2c@example.org");
+inline const QString MessengerNumber = QStringLiteral("800000000");
+inline const QString MessengerGroup = QStringLiteral("800000001");
+
+inline QString mailLink() { return QStringLiteral("mailto:") + MailAddress; }
+inline QString messengerLink(const QString& account) {
+    return QStringLiteral("tencent://message/?uin=%1&Site=ncre2c&Menu=yes").arg(account);
+}
+
+} // namespace shell::publisher

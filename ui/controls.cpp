@@ -1,0 +1,914 @@
+#include "controls.h"
+
+#include "form.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextOption>
+
+namespace ui {
+
+int vbButton(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int vbShift(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+void ControlBase::fireEvent(const std::function<void()>& handler) {
+    if (!handler || detached_ || programEnded()) return;
+    const EventScope scope;
+    handler();
+}
+
+namespace {
+
+// Pixel position in twips, as the MouseDown events report it.
+float toTwips(qreal px) { return float(px * 15.0); }
+
+// Captions of buttons: "&" is a character, not a mnemonic.
+QString noMnemonic(const QString& s) {
+    QString out = s;
+    out.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return out;
+}
+
+void setRole(QWidget* w, QPalette::ColorRole role, VbColor c) {
+    QPalette p = w->palette();
+    p.setColor(role, toQColor(c));
+    w->setPalette(p);
+}
+
+Qt::Alignment hAlign(int a) {
+    return a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+QString toDisplay(const QString& model) {
+    QString s = model;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return s;
+}
+
+} // namespace
+
+QCursor linkCursor() {
+    // A pointing hand drawn for the link labels.
+    static const QCursor cursor = [] {
+        QPixmap pm(32, 32);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath hand;
+        hand.moveTo(9, 2);
+        hand.lineTo(13, 2);
+        hand.lineTo(13, 12);
+        hand.lineTo(22, 13);
+        hand.lineTo(25, 16);
+        hand.lineTo(24, 27);
+        hand.lineTo(12, 29);
+        hand.lineTo(5, 19);
+        hand.lineTo(7, 16);
+        hand.lineTo(9, 18);
+        hand.closeSubpath();
+        p.setPen(QPen(Qt::black, 1.5));
+        p.setBrush(QColor(255, 224, 160));
+        p.drawPath(hand);
+        return QCursor(pm, 11, 2);
+    }();
+    return cursor;
+}
+
+// ---- Label ---------------------------------------------------------------------------------
+
+Label::Label(Form* form, const QString& name, int index, QWidget* parent)
+    : QLabel(parent), ControlBase(form, name, index) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setAlignment(0);
+    setFont(FontSpec{});
+    applyColors();
+}
+
+void Label::setCaption(const QString& text) {
+    caption_ = text;
+    QLabel::setText(toDisplay(text));
+}
+
+void Label::setAlignment(int a) {
+    alignment_ = a;
+    QLabel::setAlignment(hAlign(a) | Qt::AlignTop);
+}
+
+void Label::setBackColor(VbColor c) {
+    back_ = c;
+    applyColors();
+}
+
+void Label::setForeColor(VbColor c) {
+    fore_ = c;
+    applyColors();
+}
+
+void Label::setBackStyle(int s) {
+    backStyle_ = s;
+    applyColors();
+}
+
+void Label::applyColors() {
+    setAutoFillBackground(backStyle_ == 1);
+    setRole(this, QPalette::Window, back_);
+    setRole(this, QPalette::WindowText, fore_);
+}
+
+void Label::setFont(const FontSpec& f) {
+    font_ = f;
+    QLabel::setFont(toQFont(f));
+}
+
+void Label::setLinkPointer(bool on) {
+    if (on) setCursor(linkCursor());
+    else unsetCursor();
+}
+
+void Label::mousePressEvent(QMouseEvent* e) {
+    pressed_ = e->button() == Qt::LeftButton;
+    const QPointF pos = e->position();
+    const int button = vbButton(e->button()), shift = vbShift(e->modifiers());
+    if (MouseDown) fireEvent([&] { MouseDown(button, shift, toTwips(pos.x()), toTwips(pos.y())); });
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e) {
+    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    if (click) fireEvent(Click);
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    if (DblClick) fireEvent(DblClick);
+    else mousePressEvent(e);
+}
+
+// ---- CommandButton -------------------------------------------------------------------------
+
+CommandButton::CommandButton(Form* form, const QString& name, int index, QWidget* parent)
+    : QPushButton(parent), ControlBase(form, name, index) {
+    setAutoDefault(false);
+    setFont(FontSpec{});
+    connect(this, &QPushButton::clicked, this, [this] { fireEvent(Click); });
+}
+
+void CommandButton::setCaption(const QString& text) {
+    caption_ = text;
+    QPushButton::setText(noMnemonic(text));
+}
+
+void CommandButton::setBackColor(VbColor c) {
+    back_ = c;
+    setRole(this, QPalette::Button, c);
+}
+
+void CommandButton::setFont(const FontSpec& f) {
+    font_ = f;
+    QPushButton::setFont(toQFont(f));
+}
+
+// ---- TextBox -------------------------------------------------------------------------------
+
+TextBox::TextBox(Form* form, const QString& name, int index, QWidget* parent)
+    : QTextEdit(parent), ControlBase(form, name, index) {
+    setAcceptRichText(false);
+    setTabChangesFocus(true);
+    back_ = color::WindowBackground;
+    setFont(FontSpec{});
+    setScrollBars(0);
+    applyColors();
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        if (settingText_) return;
+        edited_ = true;
+        fireEvent(Change);
+    });
+}
+
+QString TextBox::Text() const {
+    if (!edited_) return text_;
+    QString s = toPlainText();
+    s.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    s.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    s.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return s;
+}
+
+void TextBox::setText(const QString& text) {
+    text_ = text;
+    edited_ = false;
+    settingText_ = true;
+    setPlainText(toDisplay(text));
+    applyAlignment();
+    settingText_ = false;
+    moveCursor(QTextCursor::Start);
+    fireEvent(Change);
+}
+
+void TextBox::setMultiLine(bool on) {
+    multiLine_ = on;
+    setLineWrapMode(on ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    if (!on) setScrollBars(0);
+}
+
+void TextBox::setScrollBars(int s) {
+    setHorizontalScrollBarPolicy((s & 1) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy((s & 2) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    // With a horizontal bar a multi-line box does not wrap its lines.
+    if (multiLine_) setLineWrapMode((s & 1) ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+}
+
+void TextBox::setLocked(bool on) { setReadOnly(on); }
+
+void TextBox::setAlignment(int a) {
+    alignment_ = a;
+    applyAlignment();
+}
+
+void TextBox::applyAlignment() {
+    // Alignment belongs to the document's blocks: set it on all of them, and as the default.
+    QTextOption opt = document()->defaultTextOption();
+    opt.setAlignment(hAlign(alignment_));
+    document()->setDefaultTextOption(opt);
+    const bool wasSetting = settingText_;
+    settingText_ = true;
+    QTextCursor c(document());
+    c.select(QTextCursor::Document);
+    QTextBlockFormat bf;
+    bf.setAlignment(hAlign(alignment_));
+    c.mergeBlockFormat(bf);
+    document()->setModified(false);
+    settingText_ = wasSetting;
+}
+
+void TextBox::setFontSize(double points) {
+    font_.points = points;
+    setFont(font_);
+}
+
+void TextBox::setFont(const FontSpec& f) {
+    font_ = f;
+    QTextEdit::setFont(toQFont(f));
+    document()->setDefaultFont(toQFont(f));
+}
+
+void TextBox::setBackColor(VbColor c) {
+    back_ = c;
+    applyColors();
+}
+
+void TextBox::setForeColor(VbColor c) {
+    fore_ = c;
+    applyColors();
+}
+
+void TextBox::applyColors() {
+    setRole(this, QPalette::Base, back_);
+    setRole(this, QPalette::Text, fore_);
+}
+
+void TextBox::setEnabled(bool on) {
+    if (!on) suppressMenu_ = true;
+    QTextEdit::setEnabled(on);
+}
+
+void TextBox::mousePressEvent(QMouseEvent* e) {
+    const QPointF pos = e->position();
+    const int button = vbButton(e->button()), shift = vbShift(e->modifiers());
+    if (e->button() != Qt::RightButton) QTextEdit::mousePressEvent(e);
+    if (MouseDown) fireEvent([&] { MouseDown(button, shift, toTwips(pos.x()), toTwips(pos.y())); });
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* e) {
+    QTextEdit::mouseReleaseEvent(e);
+    if (e->button() == Qt::RightButton) QTimer::singleShot(0, this, [this] { suppressMenu_ = false; });
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* e) {
+    if (suppressMenu_) {
+        suppressMenu_ = false;
+        e->accept();
+        return;
+    }
+    QTextEdit::contextMenuEvent(e);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* e) {
+    if (!multiLine_ && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        e->ignore();
+        return;
+    }
+    QTextEdit::keyPressEvent(e);
+}
+
+void TextBox::insertFromMimeData(const QMimeData* source) {
+    // Only plain text is pasted; a single-line box takes the first line.
+    QString t = source->text();
+    if (!multiLine_) t = t.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r'));
+    insertPlainText(t);
+}
+
+// ---- OptionButton --------------------------------------------------------------------------
+
+OptionButton::OptionButton(Form* form, const QString& name, int index, QWidget* parent)
+    : QAbstractButton(parent), ControlBase(form, name, index) {
+    setCheckable(true);
+    setAutoExclusive(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setFont(FontSpec{});
+    setBackColor(color::ButtonFace);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        clearSiblings();
+        fireEvent(Click);
+    });
+}
+
+void OptionButton::setCaption(const QString& text) {
+    caption_ = text;
+    QAbstractButton::setText(noMnemonic(text));
+    setAccessibleName(text);
+    update();
+}
+
+void OptionButton::setValue(bool on) {
+    if (!on) {
+        const QSignalBlocker block(this);
+        setChecked(false);
+        return;
+    }
+    {
+        const QSignalBlocker block(this);
+        setChecked(true);
+    }
+    clearSiblings();
+    fireEvent(Click);
+}
+
+void OptionButton::clearSiblings() {
+    if (!parentWidget()) return;
+    for (OptionButton* o : parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly)) {
+        if (o == this || !o->isChecked()) continue;
+        const QSignalBlocker block(o);
+        o->setChecked(false);
+    }
+}
+
+void OptionButton::clearGroup(QWidget* parent) {
+    for (OptionButton* o : parent->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly)) {
+        const QSignalBlocker block(o);
+        o->setChecked(false);
+    }
+}
+
+void OptionButton::setBackColor(VbColor c) {
+    back_ = c;
+    setAutoFillBackground(true);
+    setRole(this, QPalette::Window, c);
+    setRole(this, QPalette::Button, c);
+}
+
+void OptionButton::setForeColor(VbColor c) {
+    fore_ = c;
+    setRole(this, QPalette::WindowText, c);
+    setRole(this, QPalette::ButtonText, c);
+}
+
+void OptionButton::setFont(const FontSpec& f) {
+    font_ = f;
+    QAbstractButton::setFont(toQFont(f));
+    update();
+}
+
+void OptionButton::nextCheckState() { setChecked(true); }
+
+bool OptionButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+QSize OptionButton::sizeHint() const { return QSize(200, fontMetrics().height() + 4); }
+
+void OptionButton::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    opt.initFrom(this);
+    opt.state |= isChecked() ? QStyle::State_On : QStyle::State_Off;
+    if (isDown()) opt.state |= QStyle::State_Sunken;
+    const int ind = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &opt, this);
+    const int indH = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &opt, this);
+    const int spacing = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &opt, this);
+    opt.rect = QRect(1, (height() - indH) / 2, ind, indH);
+    p.drawPrimitive(QStyle::PE_IndicatorRadioButton, opt);
+
+    const QRect textRect = rect().adjusted(ind + spacing + 1, 0, 0, 0);
+    QTextOption to(Qt::AlignLeft | Qt::AlignVCenter);
+    to.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.setFont(font());
+    // Centre the wrapped block vertically, as the original's captions sit.
+    const QRectF need = p.boundingRect(QRectF(textRect), caption_, to);
+    QRectF r = textRect;
+    if (need.height() < r.height()) r.setTop(textRect.top() + (textRect.height() - need.height()) / 2.0);
+    to.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    p.drawText(r, caption_, to);
+    if (hasFocus()) {
+        QStyleOptionFocusRect fr;
+        fr.initFrom(this);
+        fr.rect = need.toAlignedRect().intersected(textRect);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, fr);
+    }
+}
+
+// ---- CheckBox ------------------------------------------------------------------------------
+
+CheckBox::CheckBox(Form* form, const QString& name, int index, QWidget* parent)
+    : QCheckBox(parent), ControlBase(form, name, index) {
+    setFont(FontSpec{});
+    connect(this, &QCheckBox::clicked, this, [this] { fireEvent(Click); });
+}
+
+void CheckBox::setCaption(const QString& text) {
+    caption_ = text;
+    QCheckBox::setText(noMnemonic(text));
+}
+
+void CheckBox::setValue(int v) {
+    const bool on = v != 0;
+    if (on == isChecked()) return;
+    {
+        const QSignalBlocker block(this);
+        setChecked(on);
+    }
+    fireEvent(Click);
+}
+
+void CheckBox::setBackColor(VbColor c) {
+    back_ = c;
+    setAutoFillBackground(true);
+    setRole(this, QPalette::Window, c);
+}
+
+void CheckBox::setFont(const FontSpec& f) {
+    font_ = f;
+    QCheckBox::setFont(toQFont(f));
+}
+
+// ---- ComboBox ------------------------------------------------------------------------------
+
+// Receives the open list's "item chosen" signal, which has no functor-friendly form.
+class PickRelay : public QObject {
+    Q_OBJECT
+public:
+    PickRelay(QObject* parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
+public slots:
+    void picked() { f_(); }
+
+private:
+    std::function<void()> f_;
+};
+
+ComboBox::ComboBox(Form* form, const QString& name, int index, QWidget* parent, bool editable)
+    : QComboBox(parent), ControlBase(form, name, index), editable_(editable) {
+    setEditable(editable);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(8);
+    if (editable) {
+        setCompleter(nullptr);
+        setDuplicatesEnabled(true);
+    }
+    setFont(FontSpec{});
+    // The list's own "item chosen" signal is emitted for a pick by mouse or keyboard in the
+    // open list only; typing and Enter in the edit field never reach it. QComboBox connected to
+    // it first, so the current item and text are set by the time the pick arrives here.
+    auto* relay = new PickRelay(this, [this] { onPicked(); });
+    const bool ok = QObject::connect(view()->parentWidget(), SIGNAL(itemSelected(QModelIndex)), relay, SLOT(picked()));
+    Q_ASSERT(ok);
+    Q_UNUSED(ok);
+}
+
+QString ComboBox::Text() const { return editable_ ? lineEdit()->text() : currentText(); }
+
+void ComboBox::setText(const QString& text) {
+    const QSignalBlocker block(this);
+    if (editable_) {
+        setEditText(text);
+        return;
+    }
+    const int i = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0) setCurrentIndex(i);
+}
+
+void ComboBox::AddItem(const QString& item) {
+    const QSignalBlocker block(this);
+    const QString keep = editable_ ? lineEdit()->text() : QString();
+    addItem(item);
+    if (editable_) setEditText(keep);
+}
+
+void ComboBox::Clear() {
+    const QSignalBlocker block(this);
+    const QString keep = editable_ ? lineEdit()->text() : QString();
+    clear();
+    if (editable_) setEditText(keep);
+}
+
+int ComboBox::ListIndex() const {
+    if (!editable_) return currentIndex();
+    return findText(Text(), Qt::MatchExactly | Qt::MatchCaseSensitive) == currentIndex() ? currentIndex() : -1;
+}
+
+void ComboBox::setListIndex(int i) {
+    {
+        const QSignalBlocker block(this);
+        setCurrentIndex(i);
+        if (editable_ && i >= 0 && i < count()) setEditText(itemText(i));
+    }
+    fireEvent(Click);
+}
+
+void ComboBox::onPicked() { fireEvent(Click); }
+
+void ComboBox::pickFromList(int i) {
+    if (i < 0 || i >= count()) return;
+    showPopup();
+    view()->setCurrentIndex(model()->index(i, modelColumn(), rootModelIndex()));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(view(), &press);
+    if (view()->isVisible()) hidePopup();
+}
+
+void ComboBox::wheelEvent(QWheelEvent* e) { e->ignore(); }
+
+void ComboBox::keyPressEvent(QKeyEvent* e) {
+    // Arrow and page keys would change the item without a pick; F4 and Alt+Down open the list.
+    switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (e->modifiers() & Qt::AltModifier) showPopup();
+        e->accept();
+        return;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (!editable_) {
+            e->accept();
+            return;
+        }
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        e->accept(); // typed text is never confirmed into a pick
+        return;
+    default: break;
+    }
+    QComboBox::keyPressEvent(e);
+}
+
+void ComboBox::setFont(const FontSpec& f) {
+    font_ = f;
+    QComboBox::setFont(toQFont(f));
+}
+
+void ComboBox::setBackColor(VbColor c) {
+    back_ = c;
+    setRole(this, QPalette::Base, c);
+}
+
+// ---- ListBox -------------------------------------------------------------------------------
+
+ListBox::ListBox(Form* form, const QString& name, int index, QWidget* parent)
+    : QListWidget(parent), ControlBase(form, name, index) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFont(FontSpec{});
+    back_ = color::WindowBackground;
+}
+
+void ListBox::AddItem(const QString& item) {
+    const QSignalBlocker block(this);
+    addItem(item);
+}
+
+void ListBox::Clear() {
+    const QSignalBlocker block(this);
+    clear();
+    index_ = -1;
+}
+
+QString ListBox::List(int i) const {
+    const QListWidgetItem* it = item(i);
+    return it ? it->text() : QString();
+}
+
+QString ListBox::Text() const { return List(index_); }
+
+void ListBox::select(int i) {
+    const QSignalBlocker block(this);
+    const QSignalBlocker blockSel(selectionModel());
+    index_ = (i >= 0 && i < count()) ? i : -1;
+    if (index_ < 0) {
+        clearSelection();
+        setCurrentItem(nullptr);
+    } else {
+        setCurrentRow(index_, QItemSelectionModel::ClearAndSelect);
+        scrollToItem(item(index_));
+    }
+    viewport()->update();
+}
+
+void ListBox::setListIndex(int i) {
+    select(i);
+    fireEvent(Click);
+}
+
+void ListBox::mousePressEvent(QMouseEvent* e) {
+    const QListWidgetItem* it = itemAt(e->position().toPoint());
+    if (e->button() != Qt::LeftButton || !it) {
+        e->accept();
+        return;
+    }
+    const int row = this->row(it);
+    const bool changed = row != index_;
+    select(row);
+    setFocus(Qt::MouseFocusReason);
+    if (changed) fireEvent(Click);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && itemAt(e->position().toPoint())) fireEvent(DblClick);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* e) {
+    int row = index_;
+    switch (e->key()) {
+    case Qt::Key_Up: row = index_ <= 0 ? 0 : index_ - 1; break;
+    case Qt::Key_Down: row = qMin(index_ + 1, count() - 1); break;
+    case Qt::Key_Home: row = 0; break;
+    case Qt::Key_End: row = count() - 1; break;
+    default: QListWidget::keyPressEvent(e); return;
+    }
+    e->accept();
+    if (count() == 0 || row == index_) return;
+    select(row);
+    fireEvent(Click);
+}
+
+void ListBox::focusInEvent(QFocusEvent* e) {
+    // Focus alone selects nothing (Qt would make a row current here).
+    QAbstractScrollArea::focusInEvent(e);
+    viewport()->update();
+}
+
+void ListBox::setFont(const FontSpec& f) {
+    font_ = f;
+    QListWidget::setFont(toQFont(f));
+}
+
+void ListBox::setBackColor(VbColor c) {
+    back_ = c;
+    setRole(this, QPalette::Base, c);
+}
+
+// ---- Frame ---------------------------------------------------------------------------------
+
+Frame::Frame(Form* form, const QString& name, int index, QWidget* parent)
+    : QGroupBox(parent), ControlBase(form, name, index) {
+    setFont(FontSpec{});
+    setBackColor(color::ButtonFace);
+}
+
+void Frame::setCaption(const QString& text) {
+    caption_ = text;
+    update();
+}
+
+void Frame::setBackColor(VbColor c) {
+    back_ = c;
+    setAutoFillBackground(true);
+    setRole(this, QPalette::Window, c);
+}
+
+void Frame::setForeColor(VbColor c) {
+    fore_ = c;
+    setRole(this, QPalette::WindowText, c);
+}
+
+void Frame::setFont(const FontSpec& f) {
+    font_ = f;
+    QGroupBox::setFont(toQFont(f));
+}
+
+void Frame::setBorderStyle(int s) {
+    border_ = s;
+    update();
+}
+
+void Frame::paintEvent(QPaintEvent*) {
+    // The caption sits on the top border line, at the left, as the original frames draw it.
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    if (border_ == 0) return;
+    const QFontMetrics fm(font());
+    const int top = fm.height() / 2;
+    const QColor dark(128, 128, 128), light(255, 255, 255);
+    QRect r = rect().adjusted(0, top, -2, -2);
+    p.setPen(dark);
+    p.drawRect(r);
+    p.setPen(light);
+    p.drawRect(r.translated(1, 1));
+    if (!caption_.isEmpty()) {
+        const QString text = caption_;
+        const int w = fm.horizontalAdvance(text) + 4;
+        const QRect tr(6, 0, w, fm.height());
+        p.fillRect(tr, palette().color(QPalette::Window));
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(tr, Qt::AlignCenter | Qt::TextSingleLine, text);
+    }
+}
+
+// ---- Image ---------------------------------------------------------------------------------
+
+Image::Image(Form* form, const QString& name, int index, QWidget* parent)
+    : QWidget(parent), ControlBase(form, name, index) {
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void Image::setPicture(const QPixmap& p) {
+    picture_ = p;
+    update();
+}
+
+void Image::setStretch(bool on) {
+    stretch_ = on;
+    update();
+}
+
+void Image::setLinkPointer(bool on) {
+    if (on) setCursor(linkCursor());
+    else unsetCursor();
+}
+
+void Image::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (stretch_) p.drawPixmap(rect(), picture_);
+    else p.drawPixmap(0, 0, picture_);
+}
+
+void Image::mousePressEvent(QMouseEvent* e) {
+    pressed_ = e->button() == Qt::LeftButton;
+    const QPointF pos = e->position();
+    const int button = vbButton(e->button()), shift = vbShift(e->modifiers());
+    if (MouseDown) fireEvent([&] { MouseDown(button, shift, toTwips(pos.x()), toTwips(pos.y())); });
+}
+
+void Image::mouseReleaseEvent(QMouseEvent* e) {
+    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    if (click) fireEvent(Click);
+}
+
+// ---- Line ----------------------------------------------------------------------------------
+
+Line::Line(Form* form, const QString& name, int index, QWidget* parent)
+    : QWidget(parent), ControlBase(form, name, index) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Line::setPoints(int x1, int y1, int x2, int y2) {
+    const QPoint a(twipsToPx(x1), twipsToPx(y1)), b(twipsToPx(x2), twipsToPx(y2));
+    const QRect box = QRect(a, b).normalized().adjusted(-width_, -width_, width_, width_);
+    setGeometry(box);
+    a_ = a - box.topLeft();
+    b_ = b - box.topLeft();
+    update();
+}
+
+void Line::setBorderColor(VbColor c) {
+    color_ = c;
+    update();
+}
+
+void Line::setBorderWidth(int w) {
+    width_ = w;
+    update();
+}
+
+void Line::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(QPen(toQColor(color_), width_));
+    p.drawLine(a_, b_);
+}
+
+// ---- Shape ---------------------------------------------------------------------------------
+
+Shape::Shape(Form* form, const QString& name, int index, QWidget* parent)
+    : QWidget(parent), ControlBase(form, name, index) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::setKind(Kind k) {
+    kind_ = k;
+    update();
+}
+
+void Shape::setBackColor(VbColor c) {
+    back_ = c;
+    filled_ = true;
+    update();
+}
+
+void Shape::setBorderColor(VbColor c) {
+    border_ = c;
+    update();
+}
+
+void Shape::setBorderWidth(int w) {
+    borderWidth_ = w;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, kind_ >= Oval);
+    p.setPen(borderWidth_ > 0 ? QPen(toQColor(border_), borderWidth_) : Qt::NoPen);
+    p.setBrush(filled_ ? QBrush(toQColor(back_)) : Qt::NoBrush);
+    const QRectF r = QRectF(rect()).adjusted(borderWidth_ / 2.0, borderWidth_ / 2.0, -borderWidth_ / 2.0 - 0.5,
+                                             -borderWidth_ / 2.0 - 0.5);
+    switch (kind_) {
+    case Oval:
+    case Circle: p.drawEllipse(r); break;
+    case RoundedRectangle:
+    case RoundedSquare: p.drawRoundedRect(r, 8, 8); break;
+    default: p.drawRect(r); break;
+    }
+}
+
+// ---- Timer ---------------------------------------------------------------------------------
+
+Timer::Timer(Form* form, const QString& name, int index, QObject* parent)
+    : QObject(parent), ControlBase(form, name, index) {
+    connect(&timer_, &QTimer::timeout, this, [this] { fire(); });
+}
+
+void Timer::setInterval(int ms) {
+    interval_ = ms;
+    update();
+}
+
+void Timer::setEnabled(bool on) {
+    enabled_ = on;
+    update();
+}
+
+void Timer::update() {
+    if (enabled_ && interval_ > 0 && !detached()) timer_.start(interval_);
+    else timer_.stop();
+}
+
+void Timer::fire() { fireEvent(Tick); }
+
+void Timer::stop() { timer_.stop(); }
+
+// ---- Menu ----------------------------------------------------------------------------------
+
+Menu::Menu(Form* form, const QString& name, const QString& caption, QWidget* parent)
+    : QMenu(caption, parent), ControlBase(form, name, -1), caption_(caption) {}
+
+QAction* Menu::addItem(const QString& name, const QString& caption, std::function<void()> handler) {
+    QAction* a = addAction(noMnemonic(caption));
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, [this, handler] { fireEvent(handler); });
+    return a;
+}
+
+void Menu::popupAt(const QPoint& globalPos) {
+    ++shown_;
+    popup(globalPos);
+}
+
+} // namespace ui
+
+#include "controls.moc"

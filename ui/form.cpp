@@ -1,0 +1,227 @@
+#include "form.h"
+
+#include "design.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <unordered_map>
+
+namespace ui {
+
+namespace {
+
+struct Registry {
+    std::unordered_map<std::type_index, std::unique_ptr<Form>> byType;
+    std::vector<Form*> order; // creation order
+    std::vector<QPointer<QWidget>> unloaded;
+    std::function<void()> fallback;
+    bool ended = false;
+    int depth = 0;
+    bool visibleBefore = false;
+};
+
+Registry& reg() {
+    static Registry r;
+    return r;
+}
+
+} // namespace
+
+// ---- Window --------------------------------------------------------------------------------
+
+Window::Window(Form* form) : QWidget(nullptr), form_(form) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, toQColor(color::ButtonFace));
+    setPalette(p);
+}
+
+void Window::setPicture(const QPixmap& p) {
+    picture_ = p;
+    update();
+}
+
+void Window::paintEvent(QPaintEvent* e) {
+    QWidget::paintEvent(e);
+    if (picture_.isNull()) return;
+    QPainter p(this);
+    p.drawPixmap(0, 0, picture_);
+}
+
+void Window::closeEvent(QCloseEvent* e) {
+    // The window's fate is the form's to decide; the widget itself is never closed by Qt.
+    e->ignore();
+    if (programEnded() || form_->window_ != this) return;
+    const EventScope scope;
+    form_->FrameClose();
+}
+
+// ---- Form ----------------------------------------------------------------------------------
+
+Form::Form(QString name) : name_(std::move(name)) {}
+
+Form::~Form() {
+    for (ControlBase* c : controls_) c->detach();
+    delete window_;
+}
+
+bool Form::visible() const { return window_ && window_->isVisible(); }
+
+void Form::setDesignBorder(Border b, bool minButton, bool maxButton) {
+    border_ = b;
+    minButton_ = minButton;
+    maxButton_ = maxButton;
+}
+
+void Form::Load() {
+    if (window_) return;
+    auto* w = new Window(this);
+    window_ = w;
+    controls_.clear();
+    Design d(*this, *w);
+    build(d);
+
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    if (border_ != Border::None) {
+        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (minButton_) flags |= Qt::WindowMinimizeButtonHint;
+        if (maxButton_) flags |= Qt::WindowMaximizeButtonHint;
+    } else {
+        flags |= Qt::FramelessWindowHint;
+    }
+    if (border_ == Border::FixedToolWindow || border_ == Border::SizableToolWindow) flags |= Qt::Tool;
+    if (topmost_) flags |= Qt::WindowStaysOnTopHint;
+    w->setWindowFlags(flags);
+    QRect r = toPx(place_);
+    if (place_.left == Centered && place_.top == Centered) {
+        // No fixed place in the design: centre on the screen.
+        const QRect screen = w->screen() ? w->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+        r.moveCenter(screen.center());
+    }
+    w->setGeometry(r);
+    const bool fixed = border_ == Border::FixedSingle || border_ == Border::FixedDialog ||
+                       border_ == Border::FixedToolWindow || border_ == Border::None;
+    if (fixed) w->setFixedSize(r.size());
+    if (!programEnded()) Form_Load();
+}
+
+void Form::Show() {
+    ensureLoaded();
+    if (programEnded()) return;
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void Form::Hide() {
+    ensureLoaded();
+    window_->hide();
+}
+
+void Form::Unload() {
+    if (!window_) return;
+    Window* w = window_;
+    window_ = nullptr;
+    for (ControlBase* c : controls_) c->detach();
+    for (Timer* t : w->findChildren<Timer*>()) t->stop();
+    controls_.clear();
+    w->hide();
+    // Handlers of this window may still be running: the widgets go when the event loop next
+    // runs, and raise nothing until then.
+    reg().unloaded.emplace_back(w);
+    w->deleteLater();
+}
+
+QString Form::Caption() { return window()->windowTitle(); }
+
+void Form::setCaption(const QString& c) { window()->setWindowTitle(c); }
+
+Window* Form::window() {
+    ensureLoaded();
+    return window_;
+}
+
+void Form::PopupMenu(Menu& menu) { menu.popupAt(QCursor::pos()); }
+
+// ---- registry ------------------------------------------------------------------------------
+
+namespace detail {
+
+Form* findForm(std::type_index t) {
+    auto it = reg().byType.find(t);
+    return it == reg().byType.end() ? nullptr : it->second.get();
+}
+
+Form& addForm(std::type_index t, std::unique_ptr<Form> f) {
+    Form& ref = *f;
+    reg().order.push_back(f.get());
+    reg().byType.emplace(t, std::move(f));
+    return ref;
+}
+
+} // namespace detail
+
+std::vector<Form*> allForms() { return reg().order; }
+
+std::vector<Form*> visibleForms() {
+    std::vector<Form*> out;
+    for (Form* f : reg().order)
+        if (f->visible()) out.push_back(f);
+    return out;
+}
+
+void endProgram() {
+    if (reg().ended) return;
+    reg().ended = true;
+    for (Form* f : reg().order)
+        if (f->loaded()) f->window()->hide();
+    QApplication::quit();
+}
+
+bool programEnded() { return reg().ended; }
+
+void destroyAllForms() {
+    flushUnloaded();
+    // Windows are destroyed in reverse order of creation; none of their handlers runs.
+    auto& r = reg();
+    r.ended = true;
+    for (auto it = r.order.rbegin(); it != r.order.rend(); ++it) {
+        Form* f = *it;
+        f->Unload();
+    }
+    flushUnloaded();
+    r.order.clear();
+    r.byType.clear();
+    r.ended = false;
+    r.depth = 0;
+}
+
+EventScope::EventScope() {
+    if (reg().depth++ == 0) reg().visibleBefore = !visibleForms().empty();
+}
+
+EventScope::~EventScope() {
+    if (--reg().depth == 0) afterEvent();
+}
+
+void setFallback(std::function<void()> f) { reg().fallback = std::move(f); }
+
+void afterEvent() {
+    auto& r = reg();
+    if (r.depth > 0 || r.ended || !r.fallback) return;
+    if (r.visibleBefore && visibleForms().empty()) r.fallback();
+}
+
+void flushUnloaded() {
+    auto& r = reg();
+    auto list = std::move(r.unloaded);
+    r.unloaded.clear();
+    for (auto& w : list) delete w.data();
+}
+
+} // namespace ui

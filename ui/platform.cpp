@@ -1,0 +1,209 @@
+#include "platform.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace ui {
+
+namespace {
+
+std::unique_ptr<Platform>& current() {
+    static std::unique_ptr<Platform> p = std::make_unique<DesktopPlatform>();
+    return p;
+}
+
+QString envOr(const char* name, const QString& fallback) {
+    const QByteArray v = qgetenv(name);
+    return v.isEmpty() ? fallback : QString::fromLocal8Bit(v);
+}
+
+const QString kInstallRoot = QStringLiteral("c:\\二级c");
+
+QString& installRootFolder() {
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+void setInstallRootFolder(const QString& folder) { installRootFolder() = folder; }
+
+Platform& platform() { return *current(); }
+
+std::unique_ptr<Platform> setPlatform(std::unique_ptr<Platform> p) {
+    auto old = std::move(current());
+    current() = p ? std::move(p) : std::make_unique<DesktopPlatform>();
+    return old;
+}
+
+QString localPathFor(const QString& windowsPath) {
+    QString p = windowsPath;
+    p.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    if (p.size() < 2 || p.at(1) != QLatin1Char(':') || p.at(0).toLower() != QLatin1Char('c'))
+        return {};
+    QStringList parts = p.mid(2).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    for (const QString& part : parts)
+        if (part == QLatin1String("..") || part == QLatin1String(".")) return {};
+
+    QString base;
+    if (!parts.isEmpty() && parts.first().toLower() == kInstallRoot.mid(3)) {
+        parts.removeFirst();
+        base = envOr("NCRE2C_INSTALL_ROOT", installRootFolder());
+    } else {
+        base = envOr("NCRE2C_DRIVE_C",
+                     QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/c"));
+    }
+    QString out = QDir::cleanPath(base);
+    for (const QString& part : parts) out += QLatin1Char('/') + part;
+    return out;
+}
+
+QStringList fileManagerArguments(const QString& commandLine) {
+    const QString prefix = QStringLiteral("explorer /n,");
+    if (!commandLine.startsWith(prefix, Qt::CaseInsensitive)) return {};
+    const QString local = localPathFor(commandLine.mid(prefix.size()));
+    if (local.isEmpty()) return {};
+    return {QUrl::fromLocalFile(local).toString()};
+}
+
+// ---- DesktopPlatform -----------------------------------------------------------------------
+
+void DesktopPlatform::shellOpen(QWidget*, const QString& target, ShowCommand) {
+    const QUrl url(target, QUrl::StrictMode);
+    if (!url.isValid()) return;
+    const QString scheme = url.scheme().toLower();
+    // Only the publisher's kinds of link are opened; never a local program or file.
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto") &&
+        scheme != QLatin1String("tencent"))
+        return;
+    QDesktopServices::openUrl(url);
+}
+
+void DesktopPlatform::startProcess(const QString& commandLine) {
+    const QStringList args = fileManagerArguments(commandLine);
+    if (args.isEmpty()) return;
+    // The folder goes to the desktop's opener as one argument: no shell reads it.
+    QProcess::startDetached(QStringLiteral("xdg-open"), args);
+}
+
+bool DesktopPlatform::folderExists(const QString& windowsPath) {
+    const QString local = localPathFor(windowsPath);
+    return !local.isEmpty() && QDir(local).exists();
+}
+
+bool DesktopPlatform::makeFolder(const QString& windowsPath) {
+    const QString local = localPathFor(windowsPath);
+    return !local.isEmpty() && QDir().mkpath(local);
+}
+
+bool DesktopPlatform::changeFolder(const QString& windowsPath) {
+    const QString local = localPathFor(windowsPath);
+    return !local.isEmpty() && QDir::setCurrent(local);
+}
+
+MsgAnswer DesktopPlatform::messageBox(const MessageBoxCall& call) {
+    QMessageBox box;
+    box.setWindowTitle(call.title);
+    box.setText(call.text);
+    box.setTextFormat(Qt::PlainText);
+    switch (call.icon) {
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::None: break;
+    }
+    struct B {
+        const char* text;
+        QMessageBox::ButtonRole role;
+        MsgAnswer answer;
+    };
+    std::vector<B> buttons;
+    switch (call.buttons) {
+    case MsgButtons::Ok: buttons = {{"确定", QMessageBox::AcceptRole, MsgAnswer::Ok}}; break;
+    case MsgButtons::OkCancel:
+        buttons = {{"确定", QMessageBox::AcceptRole, MsgAnswer::Ok}, {"取消", QMessageBox::RejectRole, MsgAnswer::Cancel}};
+        break;
+    case MsgButtons::YesNo:
+        buttons = {{"是(Y)", QMessageBox::YesRole, MsgAnswer::Yes}, {"否(N)", QMessageBox::NoRole, MsgAnswer::No}};
+        break;
+    case MsgButtons::YesNoCancel:
+        buttons = {{"是(Y)", QMessageBox::YesRole, MsgAnswer::Yes},
+                   {"否(N)", QMessageBox::NoRole, MsgAnswer::No},
+                   {"取消", QMessageBox::RejectRole, MsgAnswer::Cancel}};
+        break;
+    case MsgButtons::RetryCancel:
+        buttons = {{"重试(R)", QMessageBox::AcceptRole, MsgAnswer::Retry},
+                   {"取消", QMessageBox::RejectRole, MsgAnswer::Cancel}};
+        break;
+    }
+    std::vector<std::pair<QAbstractButton*, MsgAnswer>> made;
+    for (const B& b : buttons) made.emplace_back(box.addButton(QString::fromUtf8(b.text), b.role), b.answer);
+    box.exec();
+    for (auto& [button, answer] : made)
+        if (box.clickedButton() == button) return answer;
+    return buttons.size() > 1 ? MsgAnswer::Cancel : MsgAnswer::Ok;
+}
+
+void DesktopPlatform::randomize() {
+    state_ = static_cast<unsigned long long>(QDateTime::currentMSecsSinceEpoch()) * 0x9E3779B97F4A7C15ULL | 1;
+}
+
+double DesktopPlatform::rnd() {
+    // xorshift64*: plenty for drawing a paper.
+    state_ ^= state_ >> 12;
+    state_ ^= state_ << 25;
+    state_ ^= state_ >> 27;
+    const unsigned long long v = state_ * 0x2545F4914F6CDD1DULL;
+    return double(v >> 11) / double(1ULL << 53);
+}
+
+// ---- RecordingPlatform ---------------------------------------------------------------------
+
+void RecordingPlatform::shellOpen(QWidget* owner, const QString& target, ShowCommand show) {
+    opens.push_back({target, show, owner != nullptr});
+}
+
+void RecordingPlatform::startProcess(const QString& commandLine) { processes << commandLine; }
+
+bool RecordingPlatform::folderExists(const QString& p) {
+    folderCalls << QStringLiteral("exists ") + p;
+    return folders.contains(p.toLower());
+}
+
+bool RecordingPlatform::makeFolder(const QString& p) {
+    folderCalls << QStringLiteral("make ") + p;
+    folders << p.toLower();
+    return true;
+}
+
+bool RecordingPlatform::changeFolder(const QString& p) {
+    folderCalls << QStringLiteral("cd ") + p;
+    return folders.contains(p.toLower());
+}
+
+MsgAnswer RecordingPlatform::messageBox(const MessageBoxCall& call) {
+    messages.push_back(call);
+    if (answers.empty()) return MsgAnswer::Ok;
+    const MsgAnswer a = answers.front();
+    answers.erase(answers.begin());
+    return a;
+}
+
+void RecordingPlatform::randomize() { ++randomizeCalls; }
+
+double RecordingPlatform::rnd() {
+    if (randoms.empty()) return 0;
+    const double v = randoms.front();
+    randoms.erase(randoms.begin());
+    return v;
+}
+
+} // namespace ui
