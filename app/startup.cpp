@@ -15,6 +15,8 @@ int run(int argc, char** argv) {
     shell::loadAllContent();
     shell::startProgram();
     QTimer::singleShot(0, [] { shell::reportContentProblems(); });
+    // For the start-up benchmark: end as soon as the main menu is on screen.
+    if (qEnvironmentVariableIsSet("NCRE2C_EXIT_WHEN_SHOWN")) QTimer::singleShot(0, [] { ui::endProgram(); });
     const int rc = app.exec();
     ui::destroyAllForms();
     return rc;

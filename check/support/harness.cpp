@@ -52,4 +52,12 @@ QStringList loadedNames() {
     return out;
 }
 
+void quietPlatformWarnings() {
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
+        if (type == QtWarningMsg && msg.startsWith(QStringLiteral("This plugin does not support"))) return;
+        if (previous) previous(type, ctx, msg);
+    });
+}
+
 } // namespace check

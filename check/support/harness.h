@@ -26,12 +26,16 @@ void closeByFrame(ui::Form& f);
 QStringList visibleNames();
 QStringList loadedNames();
 
+// Drops the offscreen platform's notes about window features it lacks (raise, activate).
+void quietPlatformWarnings();
+
 } // namespace check
 
 // main() of a test executable: the program's application set-up, then the test class.
 #define NCRE_TEST_MAIN(TestClass)                                                                  \
     int main(int argc, char** argv) {                                                              \
         QApplication app(argc, argv);                                                              \
+        check::quietPlatformWarnings();                                                            \
         shell::setupApplication(app);                                                              \
         TestClass t;                                                                               \
         const int rc = QTest::qExec(&t, argc, argv);                                               \
