@@ -5,7 +5,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 
 namespace shell {
 
@@ -22,7 +21,7 @@ QIcon windowIcon() {
         p.setPen(Qt::NoPen);
         p.drawRoundedRect(2, 2, 60, 60, 12, 12);
         p.setPen(Qt::white);
-        QFont f = ui::toQFont({QStringLiteral("黑体"), 22, true});
+        QFont f = ui::toQFont({QStringLiteral("宋体"), 22, true});
         p.setFont(f);
         p.drawText(QRect(0, 0, 64, 64), Qt::AlignCenter, QStringLiteral("C"));
         return QIcon(pm);
@@ -40,12 +39,6 @@ QPixmap menuBackground() {
     sky.setColorAt(1, QColor(226, 240, 250));
     p.fillRect(pm.rect(), sky);
 
-    // A soft light behind the title.
-    QRadialGradient glow(241, 120, 220);
-    glow.setColorAt(0, QColor(255, 255, 255, 70));
-    glow.setColorAt(1, QColor(255, 255, 255, 0));
-    p.fillRect(pm.rect(), glow);
-
     // Faint program text in the background.
     p.setFont(ui::toQFont({QStringLiteral("宋体"), 10}));
     p.setPen(QColor(255, 255, 255, 38));
@@ -59,9 +52,9 @@ QPixmap menuBackground() {
     }
 
     p.setPen(Qt::white);
-    p.setFont(ui::toQFont({QStringLiteral("黑体"), 14}));
+    p.setFont(ui::toQFont({QStringLiteral("宋体"), 14}));
     p.drawText(QRect(0, 40, 482, 30), Qt::AlignCenter, QStringLiteral("全国计算机等级考试"));
-    p.setFont(ui::toQFont({QStringLiteral("黑体"), 30, true}));
+    p.setFont(ui::toQFont({QStringLiteral("宋体"), 30, true}));
     p.drawText(QRect(0, 78, 482, 56), Qt::AlignCenter, QStringLiteral("二级C语言程序设计"));
     p.setFont(ui::toQFont({QStringLiteral("宋体"), 14}));
     p.drawText(QRect(0, 140, 482, 28), Qt::AlignCenter, QStringLiteral("同步学习 · 章节测验 · 模拟考试"));

@@ -1,7 +1,5 @@
 #include "look.h"
 
-#include <QFontDatabase>
-#include <QHash>
 #include <cmath>
 
 namespace ui {
@@ -23,43 +21,28 @@ QColor toQColor(VbColor c) {
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
-namespace {
-
-QString firstInstalled(std::initializer_list<const char*> families) {
-    const QStringList installed = QFontDatabase::families();
-    for (const char* f : families) {
-        const QString name = QString::fromUtf8(f);
-        if (installed.contains(name)) return name;
-    }
-    return QString::fromUtf8(*families.begin());
-}
-
-} // namespace
-
-QString familyFor(const QString& face) {
-    static QHash<QString, QString> cache;
-    auto it = cache.constFind(face);
-    if (it != cache.constEnd()) return *it;
-    QString family;
+QStringList familiesFor(const QString& face) {
+    // Tried in order when a text is drawn; the first installed face wins. Listing them instead
+    // of asking which are installed keeps the whole font database from loading at start-up.
     if (face == QStringLiteral("黑体") || face == QStringLiteral("微软雅黑"))
-        family = firstInstalled({"Noto Sans CJK SC", "WenQuanYi Zen Hei", "Droid Sans Fallback"});
-    else if (face == QStringLiteral("华文新魏") || face == QStringLiteral("楷体"))
-        family = firstInstalled({"AR PL UKai CN", "Noto Serif CJK SC"});
-    else // 宋体 and anything unknown: a Ming face with ASCII at half the width of a CJK character and
-        // tight lines, like the original face
-        family = firstInstalled({"AR PL UMing CN", "Noto Sans Mono CJK SC", "Noto Sans CJK SC"});
-    cache.insert(face, family);
-    return family;
+        return {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Droid Sans Fallback")};
+    if (face == QStringLiteral("华文新魏") || face == QStringLiteral("楷体"))
+        return {QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC")};
+    // 宋体 and anything unknown: a Ming face with ASCII at half the width of a CJK character and
+    // tight lines, like the original face.
+    return {QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("Noto Sans CJK SC")};
 }
+
+QString familyFor(const QString& face) { return familiesFor(face).first(); }
 
 QFont toQFont(const FontSpec& f) {
-    QFont font(familyFor(f.face));
+    QFont font;
+    font.setFamilies(familiesFor(f.face));
     // Sizes are fixed at 96 dpi, as the designs were drawn, so that texts fit their boxes.
     font.setPixelSize(int(std::lround(f.points * 96.0 / 72.0)));
     font.setBold(f.bold);
     font.setItalic(f.italic);
     font.setUnderline(f.underline);
-    font.setStyleHint(QFont::AnyStyle, QFont::PreferAntialias);
     return font;
 }
 

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace ui {
@@ -53,8 +54,10 @@ struct FontSpec {
     bool underline = false;
 };
 
-// The installed face that stands in for a design face. 宋体 keeps fixed-width ASCII, as the
+// The installed faces that stand in for a design face, best first. 宋体 keeps fixed-width ASCII, as the
 // program listings and text figures rely on.
+QStringList familiesFor(const QString& face);
+// The first of them.
 QString familyFor(const QString& face);
 QFont toQFont(const FontSpec& f);
 
