@@ -1,8 +1,12 @@
 #include "application.h"
 
 #include "pictures.h"
+#include "syllabus_tree.h"
 
 #include "content/store/records.h"
+#include "practice/program/fillin_bank.h"
+#include "practice/program/example_banks.h"
+#include "practice/choice/choice_bank.h"
 #include "ui/look.h"
 #include "ui/platform.h"
 
@@ -33,7 +37,11 @@ std::vector<std::function<void()>>& loaders() {
 void registerContentLoader(std::function<void()> loader) { loaders().push_back(std::move(loader)); }
 
 void loadAllContent() {
+    syllabusTree(), syllabusText();
+    practice::fillInBank();
+    practice::errorFixBank(), practice::programmingBank();
     for (auto& l : loaders()) l();
+    practice::loadChoiceBanks();
 }
 
 void reportContentProblems() {

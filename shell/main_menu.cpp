@@ -1,8 +1,12 @@
 #include "main_menu.h"
 
+#include "mode_choice.h"
 #include "pictures.h"
 #include "popups.h"
 #include "publisher.h"
+#include "share_contact.h"
+#include "study_hub.h"
+#include "syllabus_window.h"
 #include "windows.h"
 
 #include "ui/platform.h"
@@ -57,10 +61,10 @@ void Form59::build(ui::Design& d) {
     }
 }
 
-void Form59::Command1_Click() { showSyllabusWindow(); }
+void Form59::Command1_Click() { form<Form21>().Show(); }
 
 void Form59::Command2_Click() {
-    showStudyHub();
+    form<Form2>().Show();
     Hide();
     Unload();
 }
@@ -72,7 +76,7 @@ void Form59::Command3_Click() {
 }
 
 void Form59::Command4_Click() {
-    showModeChoice();
+    form<Form33>().Show();
     Hide();
     Unload();
 }
@@ -81,9 +85,9 @@ void Form59::Command7_Click() { ui::endProgram(); }
 
 void Form59::Label2_Click() { ui::platform().shellOpen(nullptr, publisher::WebAddress, ui::ShowCommand::Maximized); }
 
-void Form59::Label3_Click() { showShareWindow(); }
+void Form59::Label3_Click() { form<Form48>().Show(); }
 
-void Form59::Label4_Click() { showContactWindow(); }
+void Form59::Label4_Click() { form<Form49>().Show(); }
 
 void startProgram() {
     ui::setFallback([] { form<Form59>().Show(); });

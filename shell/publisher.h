@@ -19,3 +19,19 @@ inline QString messengerLink(const QString& account) {
 }
 
 } // namespace shell::publisher
+
+// The share and contact windows.
+namespace shell::publisher {
+
+// The page the share codes lead to.
+inline const QString ShareAddress = QStringLiteral("https://ncre2c.example.org/download");
+// The messenger accounts behind the contact window's code pictures.
+inline const QString OfficialAccount = QStringLiteral("ncre2c-official");
+inline const QString ServiceAccount = QStringLiteral("ncre2c-service");
+// The customer-service account that the contact window's chat link opens; a value of its own,
+// not taken from the number the window shows.
+inline const QString ChatAccount = QStringLiteral("800000000");
+inline const QString ChatHost = QStringLiteral("https://wpa.qq.com/");
+inline QString chatLink() { return ChatHost + QStringLiteral("msgrd?v=1&uin=") + ChatAccount; }
+
+} // namespace shell::publisher

@@ -14,11 +14,6 @@ bool notYet() {
 }
 } // namespace
 
-void showSyllabusWindow() { notYet(); }
-void showStudyHub() { notYet(); }
 bool showChapterTest() { return notYet(); }
-void showModeChoice() { notYet(); }
-void showShareWindow() { notYet(); }
-void showContactWindow() { notYet(); }
 
 } // namespace shell
