@@ -4,6 +4,8 @@
 
 #include "support/harness.h"
 
+#include "shell/syllabus_tree.h"
+
 #include "practice/choice/choice_window.h"
 #include "practice/program/example_banks.h"
 #include "practice/program/example_windows.h"
@@ -27,11 +29,6 @@ const QString ExampleItem = QStringLiteral("程序实例");
 const QString EntryHint =
     QStringLiteral("您现在看到的是“改错题”训练界面，单击习题类型旁的下拉三角按钮，可选择“编程题”切换到“编程题”训练界面。");
 
-const char* const Chapters[20] = {"程序设计基本概念", "C程序设计的初步知识", "顺序结构", "选择结构", "循环结构",
-                                  "字符型数据", "函数", "指针", "数组", "字符串", "对函数的进一步讨论",
-                                  "C语言中用户标识符的作用域和存储类", "编译预处理和动态存储分配",
-                                  "结构体、共用体和用户定义类型", "位运算", "文件", "数据结构与算法", "程序设计基础",
-                                  "软件工程基础", "数据库设计基础"};
 const int ErrorFixSets[20] = {0, 2, 1, 2, 2, 1, 2, 2, 2, 2, 2, 1, 1, 2, 0, 1, 0, 0, 0, 0};
 const int ProgrammingSets[20] = {0, 1, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 2, 0, 1, 0, 0, 0, 0};
 
@@ -70,11 +67,11 @@ private slots:
 
     void everyChapterEndToEnd_data() {
         QTest::addColumn<int>("k");
-        for (int k = 0; k < 20; ++k) QTest::newRow(Chapters[k]) << k;
+        for (int k = 0; k < 20; ++k) QTest::newRow(qPrintable(shell::chapterName(k))) << k;
     }
     void everyChapterEndToEnd() {
         QFETCH(int, k);
-        const QString chapter = QString::fromUtf8(Chapters[k]);
+        const QString chapter = shell::chapterName(k);
         form<shell::Form59>().Show();
         check::click(&form<shell::Form59>().Command2());
         Form2& hub = form<Form2>();

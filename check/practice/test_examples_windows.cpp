@@ -5,6 +5,8 @@
 
 #include "support/harness.h"
 
+#include "shell/syllabus_tree.h"
+
 #include "practice/program/example_banks.h"
 #include "practice/program/example_windows.h"
 #include "shell/popups.h"
@@ -28,29 +30,7 @@ const QString CrLf = QStringLiteral("\r\n");
 const QString Hint = QStringLiteral("提示：启动C程序，新建一个C文件，在其内输入上面源程序，进行调试，并修改程序中的错误。");
 const QString LastLine = QStringLiteral("　　　不要轻易看评析，当自己经过努力调试改对后或最终没有改对时，再看评析！");
 
-// The chapters by the index of their option in the study hub.
-const char* const Chapters[20] = {"程序设计基本概念",
-                                  "C程序设计的初步知识",
-                                  "顺序结构",
-                                  "选择结构",
-                                  "循环结构",
-                                  "字符型数据",
-                                  "函数",
-                                  "指针",
-                                  "数组",
-                                  "字符串",
-                                  "对函数的进一步讨论",
-                                  "C语言中用户标识符的作用域和存储类",
-                                  "编译预处理和动态存储分配",
-                                  "结构体、共用体和用户定义类型",
-                                  "位运算",
-                                  "文件",
-                                  "数据结构与算法",
-                                  "程序设计基础",
-                                  "软件工程基础",
-                                  "数据库设计基础"};
-
-QString chapter(int k) { return QString::fromUtf8(Chapters[k]); }
+QString chapter(int k) { return shell::chapterName(k); }
 
 QStringList items(ui::ListBox& l) {
     QStringList out;
@@ -97,7 +77,7 @@ private slots:
         QTest::addColumn<int>("programmingSets");
         const int form7[20] = {0, 2, 1, 2, 2, 1, 2, 2, 2, 2, 2, 1, 1, 2, 0, 1, 0, 0, 0, 0};
         const int form8[20] = {0, 1, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 2, 0, 1, 0, 0, 0, 0};
-        for (int k = 0; k < 20; ++k) QTest::newRow(Chapters[k]) << k << form7[k] << form8[k];
+        for (int k = 0; k < 20; ++k) QTest::newRow(qPrintable(chapter(k))) << k << form7[k] << form8[k];
     }
     void setListsFollowTheChapter() {
         QFETCH(int, k);

@@ -256,26 +256,41 @@ QStringList validateErrorFixBank(const ErrorFixBank& bank) {
     return problems;
 }
 
+namespace {
+
+// Reads one bank file: parse, read its records, check it against its table. Any problem gives
+// one line in `problems` and an empty bank.
+template <class Bank>
+Bank loadBank(const QString& file, QString (*read)(const std::vector<content::Record>&, Bank&),
+              QStringList (*validate)(const Bank&), QStringList* problems) {
+    Bank bank;
+    QString problem;
+    const content::ParseResult parsed = content::loadRecords(file);
+    if (!parsed.ok()) problem = parsed.error;
+    else if (QString p = read(parsed.records, bank); !p.isEmpty()) problem = p;
+    else if (const QStringList p = validate(bank); !p.isEmpty()) problem = p.first();
+    if (problem.isEmpty()) return bank;
+    if (problems) *problems << QStringLiteral("%1：%2").arg(file, problem);
+    return Bank{};
+}
+
+// The bank of the run, loaded once; its problem goes to the program's list of content problems.
+template <class Bank>
+Bank loadForRun(Bank (*load)(QStringList*)) {
+    QStringList problems;
+    Bank b = load(&problems);
+    for (const QString& p : problems) content::contentProblems() << p;
+    return b;
+}
+
+} // namespace
+
 ErrorFixBank loadErrorFixBank(QStringList* problems) {
-    ErrorFixBank bank;
-    auto fail = [&](const QString& what) {
-        if (problems) *problems << QStringLiteral("%1：%2").arg(ErrorFixFile, what);
-        return ErrorFixBank{};
-    };
-    const content::ParseResult parsed = content::loadRecords(ErrorFixFile);
-    if (!parsed.ok()) return fail(parsed.error);
-    if (QString p = readErrorFixRecords(parsed.records, bank); !p.isEmpty()) return fail(p);
-    if (const QStringList p = validateErrorFixBank(bank); !p.isEmpty()) return fail(p.first());
-    return bank;
+    return loadBank<ErrorFixBank>(ErrorFixFile, readErrorFixRecords, validateErrorFixBank, problems);
 }
 
 const ErrorFixBank& errorFixBank() {
-    static const ErrorFixBank bank = [] {
-        QStringList problems;
-        ErrorFixBank b = loadErrorFixBank(&problems);
-        for (const QString& p : problems) content::contentProblems() << p;
-        return b;
-    }();
+    static const ErrorFixBank bank = loadForRun(loadErrorFixBank);
     return bank;
 }
 
@@ -387,25 +402,11 @@ QStringList validateProgrammingBank(const ProgrammingBank& bank) {
 }
 
 ProgrammingBank loadProgrammingBank(QStringList* problems) {
-    ProgrammingBank bank;
-    auto fail = [&](const QString& what) {
-        if (problems) *problems << QStringLiteral("%1：%2").arg(ProgrammingFile, what);
-        return ProgrammingBank{};
-    };
-    const content::ParseResult parsed = content::loadRecords(ProgrammingFile);
-    if (!parsed.ok()) return fail(parsed.error);
-    if (QString p = readProgrammingRecords(parsed.records, bank); !p.isEmpty()) return fail(p);
-    if (const QStringList p = validateProgrammingBank(bank); !p.isEmpty()) return fail(p.first());
-    return bank;
+    return loadBank<ProgrammingBank>(ProgrammingFile, readProgrammingRecords, validateProgrammingBank, problems);
 }
 
 const ProgrammingBank& programmingBank() {
-    static const ProgrammingBank bank = [] {
-        QStringList problems;
-        ProgrammingBank b = loadProgrammingBank(&problems);
-        for (const QString& p : problems) content::contentProblems() << p;
-        return b;
-    }();
+    static const ProgrammingBank bank = loadForRun(loadProgrammingBank);
     return bank;
 }
 

@@ -1,5 +1,7 @@
 #include "fillin_bank.h"
 
+#include "shell/syllabus_tree.h"
+
 #include <QRegularExpression>
 #include <QSet>
 
@@ -10,28 +12,12 @@ namespace {
 // The chapters in the order the bank holds them: the four public-basics chapters first, then
 // the sixteen C chapters in syllabus order.
 const QStringList& chapterOrder() {
-    static const QStringList order = {
-        QStringLiteral("数据结构与算法"),
-        QStringLiteral("程序设计基础"),
-        QStringLiteral("软件工程基础"),
-        QStringLiteral("数据库设计基础"),
-        QStringLiteral("程序设计基本概念"),
-        QStringLiteral("C程序设计的初步知识"),
-        QStringLiteral("顺序结构"),
-        QStringLiteral("选择结构"),
-        QStringLiteral("循环结构"),
-        QStringLiteral("字符型数据"),
-        QStringLiteral("函数"),
-        QStringLiteral("指针"),
-        QStringLiteral("数组"),
-        QStringLiteral("字符串"),
-        QStringLiteral("对函数的进一步讨论"),
-        QStringLiteral("C语言中用户标识符的作用域和存储类"),
-        QStringLiteral("编译预处理和动态存储分配"),
-        QStringLiteral("结构体、共用体和用户定义类型"),
-        QStringLiteral("位运算"),
-        QStringLiteral("文件"),
-    };
+    static const QStringList order = [] {
+        QStringList o;
+        for (int k = 16; k < shell::ChapterCount; ++k) o << shell::chapterName(k);
+        for (int k = 0; k < 16; ++k) o << shell::chapterName(k);
+        return o;
+    }();
     return order;
 }
 

@@ -123,20 +123,6 @@ BANK_TOTALS = ((20, 147), (43, 231), (43, 227))
 QUESTION_TAGS = ("stem", "A", "B", "C", "D", "key", "analysis")
 
 
-class Checker:
-    def __init__(self):
-        self.passed = 0
-        self.failed = 0
-
-    def check(self, ok, what):
-        if ok:
-            self.passed += 1
-        else:
-            self.failed += 1
-            print("FAIL:", what)
-        return ok
-
-
 def read_bank(path):
     """Returns [(chapter, section, [question dict])]; a question dict maps
     "n" to its number and each present tag to its text (the key to its letter)."""
@@ -337,7 +323,7 @@ def main():
     global BANK
     if len(sys.argv) > 1:  # another copy of the bank, e.g. while editing
         BANK = Path(sys.argv[1])
-    c = Checker()
+    c = ncrefmt.Tally()
     try:
         sections, errors = read_bank(BANK)
     except ncrefmt.FormatError as e:

@@ -91,20 +91,6 @@ TO_ASCII = str.maketrans({"“": '"', "”": '"', "″": '"', "‘": "'", "’":
 RUN_TIMEOUT = 5
 
 
-class Results:
-    def __init__(self):
-        self.passed = 0
-        self.failed = 0
-
-    def check(self, name, problems):
-        if problems:
-            self.failed += 1
-            for p in problems:
-                print(f"FAIL {name}: {p}")
-        else:
-            self.passed += 1
-
-
 # ---------------------------------------------------------------- reading the bank
 
 def read_bank(path):
@@ -232,7 +218,7 @@ def check_input_marks(q):
 def check_structure(results, sections, questions_by_key):
     got = [(c, s) for c, s, _ in sections]
     want = [(c, s) for c, s, _, _ in SECTIONS]
-    results.check("section order", [] if got == want else [f"sections {got} differ from {want}"])
+    results.check_problems("section order", [] if got == want else [f"sections {got} differ from {want}"])
 
     for (chapter, section, count, programs), entry in zip(SECTIONS, sections):
         if entry[:2] != (chapter, section):
@@ -249,7 +235,7 @@ def check_structure(results, sections, questions_by_key):
         with_program = sum(1 for q in qs if q.get("stem") and len(q["stem"]) > 1)
         if with_program != programs:
             problems.append(f"{with_program} stems with program lines, wants {programs}")
-        results.check(f"{chapter}/{section}", problems)
+        results.check_problems(f"{chapter}/{section}", problems)
 
     for key, want_q in FIXED.items():
         q = questions_by_key.get(key)
@@ -262,7 +248,7 @@ def check_structure(results, sections, questions_by_key):
                     None if q.get(tag) is None else ncrefmt.CRLF.join(q[tag]))
                 if got_text != want_text:
                     problems.append(f"{tag} is {got_text!r}, wants {want_text!r}")
-        results.check(f"fixed row {key[0]}/{key[1]} q{key[2]}", problems)
+        results.check_problems(f"fixed row {key[0]}/{key[1]} q{key[2]}", problems)
 
 
 # ---------------------------------------------------------------- running the programs
@@ -385,7 +371,7 @@ def check_programs(results, questions_by_key):
     try:
         cases = read_cases(PROGRAMS)
     except (ncrefmt.FormatError, IndexError, ValueError) as exc:
-        results.check("programs file", [str(exc)])
+        results.check_problems("programs file", [str(exc)])
         return
     problems = []
     seen = set()
@@ -405,7 +391,7 @@ def check_programs(results, questions_by_key):
                 problems.append(f"{key}: stem with program lines has no case")
             elif "source" in case and not any(l.startswith("$STEM") for l in case["source"]):
                 problems.append(f"{key}: the case does not use the stem's program lines")
-    results.check("programs file", problems)
+    results.check_problems("programs file", problems)
 
     runnable = [(i, c) for i, c in enumerate(cases) if c["key"] in questions_by_key]
     with tempfile.TemporaryDirectory() as workdir:
@@ -419,18 +405,18 @@ def check_programs(results, questions_by_key):
                     problems = fut.result()
                 except subprocess.TimeoutExpired:
                     problems = ["program did not finish"]
-                results.check(f"program {section} q{n}", problems)
+                results.check_problems(f"program {section} q{n}", problems)
 
 
 def main():
-    results = Results()
+    results = ncrefmt.Tally()
     try:
         sections, problems = read_bank(BANK)
     except (OSError, ncrefmt.FormatError) as exc:
-        results.check("bank file", [str(exc)])
+        results.check_problems("bank file", [str(exc)])
         print(f"{results.passed} passed, {results.failed} failed")
         return 1
-    results.check("bank file", problems)
+    results.check_problems("bank file", problems)
     questions_by_key = {}
     for chapter, section, qs in sections:
         for q in qs:

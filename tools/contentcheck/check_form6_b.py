@@ -78,20 +78,6 @@ TO_ASCII = str.maketrans({"“": '"', "”": '"', "″": '"', "‘": "'", "’":
                           "（": "(", "）": ")", "｛": "{", "｝": "}", "，": ",", "；": ";"})
 
 
-class Results:
-    def __init__(self):
-        self.passed = 0
-        self.failed = 0
-
-    def check(self, name, problems):
-        if problems:
-            self.failed += 1
-            for p in problems:
-                print(f"FAIL {name}: {p}")
-        else:
-            self.passed += 1
-
-
 def read_bank(records):
     """Groups the records into [(chapter, section, [(number, {tag: record}), ...])]."""
     sections, problems = [], []
@@ -188,19 +174,19 @@ def question_problems(key, fields):
 def check_layout(sections, res):
     got = [s for s, _ in sections]
     want = [(c, s) for c, s, _ in SECTIONS]
-    res.check("section list and order", [] if got == want else [f"sections {got} != {want}"])
+    res.check_problems("section list and order", [] if got == want else [f"sections {got} != {want}"])
 
     questions = {}
     for (chapter, section, count), ((c, s), qs) in zip(SECTIONS, sections):
         numbers = [n for n, _ in qs]
-        res.check(f"numbering of {chapter}/{section}",
+        res.check_problems(f"numbering of {chapter}/{section}",
                   [] if numbers == list(range(1, count + 1))
                   else [f"numbers {numbers}, want 1..{count}"])
         for n, fields in qs:
             questions.setdefault((c, s, n), fields)
 
     for key, fields in questions.items():
-        res.check("question %s/%s/%d" % key, question_problems(key, fields))
+        res.check_problems("question %s/%s/%d" % key, question_problems(key, fields))
 
     def stem_lines(key):
         r = questions.get(key, {}).get("stem")
@@ -210,7 +196,7 @@ def check_layout(sections, res):
     p = [] if multi == MULTI_LINE_STEMS else [f"{multi} stems with several lines, want {MULTI_LINE_STEMS}"]
     p += [f"{k[2]} has several lines" for k in questions
           if k[:2] == SINGLE_LINE_SECTION and len(stem_lines(k)) > 1]
-    res.check("one-line and several-line stems", p)
+    res.check_problems("one-line and several-line stems", p)
 
     # Fixed rows.
     key, want = FIXED_ENTRY
@@ -221,7 +207,7 @@ def check_layout(sections, res):
         got = None if r is None else (r.args[0] if tag == "key" and r.args else r.lines)
         if got != value:
             p.append(f"@{tag} is {got!r}, want {value!r}")
-    res.check("fixed entry %s/%s/%d" % key, p)
+    res.check_problems("fixed entry %s/%s/%d" % key, p)
 
     fig = [questions.get(FIGURE_SECTION + (n,), {}) for n in (1, 2, 3)]
     p = []
@@ -230,7 +216,7 @@ def check_layout(sections, res):
     options = [tuple(tuple(f[l].lines or []) if l in f else None for l in LETTERS) for f in fig]
     if len(set(options)) != 1:
         p.append("the three figure questions must share their four options")
-    res.check("pointer figure questions", p)
+    res.check_problems("pointer figure questions", p)
     return questions
 
 
@@ -337,7 +323,7 @@ def check_programs(questions, res):
     try:
         jobs = read_programs()
     except (OSError, ncrefmt.FormatError) as e:
-        res.check("program list", [str(e)])
+        res.check_problems("program list", [str(e)])
         return
     covered = set()
     with tempfile.TemporaryDirectory() as tmp:
@@ -349,7 +335,7 @@ def check_programs(questions, res):
             label = f"{job['kind']} %s/%s/%s" % tuple((args + ["?"] * 3)[:3])
             fields = questions.get(key)
             if fields is None or "key" not in fields or not fields["key"].args:
-                res.check(label, [f"line {job['line']}: no such question with a key"])
+                res.check_problems(label, [f"line {job['line']}: no such question with a key"])
                 continue
             if job["kind"] == "run":
                 covered.add(key)
@@ -360,23 +346,23 @@ def check_programs(questions, res):
                                            job, fields, tmp, extra))
                        for label, job, fields in tasks]
             for label, f in futures:
-                res.check(label, f.result())
+                res.check_problems(label, f.result())
 
     uncovered = [k for k, f in questions.items()
                  if "stem" in f and re.search(r"\bmain\s*\(", "\n".join(f["stem"].lines or []))
                  and k not in covered]
-    res.check("every stem program is run",
+    res.check_problems("every stem program is run",
               ["%s/%s/%d holds a program but has no @run" % k for k in uncovered])
 
 
 def main():
-    res = Results()
+    res = ncrefmt.Tally()
     bank = Path(sys.argv[1]) if len(sys.argv) > 1 else BANK
     try:
         sections, problems = read_bank(ncrefmt.load(bank))
     except (OSError, ncrefmt.FormatError) as e:
         sections, problems = [], [str(e)]
-    res.check("record format", problems)
+    res.check_problems("record format", problems)
     questions = check_layout(sections, res)
     check_programs(questions, res)
     print(f"{res.passed} passed, {res.failed} failed")

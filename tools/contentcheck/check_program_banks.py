@@ -135,20 +135,6 @@ INCLUDE_RE = re.compile(r"#include  ＜[a-z]+\.h＞ ?$")
 
 # ---------------------------------------------------------------- results
 
-class Tally:
-    def __init__(self):
-        self.passed = 0
-        self.failed = 0
-
-    def check(self, ok, what):
-        if ok:
-            self.passed += 1
-        else:
-            self.failed += 1
-            print("FAIL:", what)
-        return ok
-
-
 # ---------------------------------------------------------------- text helpers
 
 def to_c(text):
@@ -696,7 +682,7 @@ def task_job(name, source, d, text):
 # ---------------------------------------------------------------- main
 
 def main():
-    t = Tally()
+    t = ncrefmt.Tally()
     if shutil.which("gcc") is None:
         print("gcc not found")
         print("0 passed, 1 failed")

@@ -85,5 +85,31 @@ def load(path) -> List[Record]:
     return parse(Path(path).read_text(encoding="utf-8"))
 
 
+class Tally:
+    """Counts the checks of a content check script; failures are printed as they happen."""
+
+    def __init__(self):
+        self.passed = 0
+        self.failed = 0
+
+    def check(self, ok, what):
+        """One check that holds or not."""
+        if ok:
+            self.passed += 1
+        else:
+            self.failed += 1
+            print("FAIL:", what)
+        return ok
+
+    def check_problems(self, name, problems):
+        """One check that holds when `problems` is empty."""
+        if problems:
+            self.failed += 1
+            for p in problems:
+                print(f"FAIL {name}: {p}")
+        else:
+            self.passed += 1
+
+
 def repo_root() -> Path:
     return Path(__file__).resolve().parents[2]
