@@ -27,20 +27,10 @@ void setupApplication(QApplication& app) {
     ui::setInstallRootFolder(QDir(content::contentDir()).absoluteFilePath(QStringLiteral("..")));
 }
 
-namespace {
-std::vector<std::function<void()>>& loaders() {
-    static std::vector<std::function<void()>> l;
-    return l;
-}
-} // namespace
-
-void registerContentLoader(std::function<void()> loader) { loaders().push_back(std::move(loader)); }
-
 void loadAllContent() {
     syllabusTree(), syllabusText();
     practice::fillInBank();
     practice::errorFixBank(), practice::programmingBank();
-    for (auto& l : loaders()) l();
     practice::loadChoiceBanks();
 }
 

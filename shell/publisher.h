@@ -6,22 +6,13 @@
 
 namespace shell::publisher {
 
-inline const QString Name = QStringLiteral("二级C通关学习软件");
 inline const QString Team = QStringLiteral("ncre2c 开源项目组");
 inline const QString WebAddress = QStringLiteral("https://ncre2c.example.org");
 inline const QString MailAddress = QStringLiteral("ncre2c@example.org");
+// The customer-service number the contact window shows.
 inline const QString MessengerNumber = QStringLiteral("800000000");
-inline const QString MessengerGroup = QStringLiteral("800000001");
 
 inline QString mailLink() { return QStringLiteral("mailto:") + MailAddress; }
-inline QString messengerLink(const QString& account) {
-    return QStringLiteral("tencent://message/?uin=%1&Site=ncre2c&Menu=yes").arg(account);
-}
-
-} // namespace shell::publisher
-
-// The share and contact windows.
-namespace shell::publisher {
 
 // The page the share codes lead to.
 inline const QString ShareAddress = QStringLiteral("https://ncre2c.example.org/download");

@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "form.h"
+#include "textlayout.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -148,6 +149,12 @@ void Label::setLinkPointer(bool on) {
     else unsetCursor();
 }
 
+void Label::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    drawPlainText(p, contentsRect(), QLabel::text(), font(), {hAlign(alignment_), wordWrap(), false});
+}
+
 void Label::mousePressEvent(QMouseEvent* e) {
     pressed_ = e->button() == Qt::LeftButton;
     const QPointF pos = e->position();
@@ -259,6 +266,8 @@ void TextBox::applyAlignment() {
     c.select(QTextCursor::Document);
     QTextBlockFormat bf;
     bf.setAlignment(hAlign(alignment_));
+    // The original face's tight line step, so that as many lines show as the design expects.
+    bf.setLineHeight(lineStep(QTextEdit::font()), QTextBlockFormat::FixedHeight);
     c.mergeBlockFormat(bf);
     document()->setModified(false);
     settingText_ = wasSetting;
@@ -273,6 +282,7 @@ void TextBox::setFont(const FontSpec& f) {
     font_ = f;
     QTextEdit::setFont(toQFont(f));
     document()->setDefaultFont(toQFont(f));
+    applyAlignment();
 }
 
 void TextBox::setBackColor(VbColor c) {
@@ -421,20 +431,13 @@ void OptionButton::paintEvent(QPaintEvent*) {
     p.drawPrimitive(QStyle::PE_IndicatorRadioButton, opt);
 
     const QRect textRect = rect().adjusted(ind + spacing + 1, 0, 0, 0);
-    QTextOption to(Qt::AlignLeft | Qt::AlignVCenter);
-    to.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    p.setFont(font());
-    // Centre the wrapped block vertically, as the original's captions sit.
-    const QRectF need = p.boundingRect(QRectF(textRect), caption_, to);
-    QRectF r = textRect;
-    if (need.height() < r.height()) r.setTop(textRect.top() + (textRect.height() - need.height()) / 2.0);
-    to.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    p.drawText(r, caption_, to);
+    // The wrapped caption sits centred in the height, as the original's captions do.
+    const QRect used = drawPlainText(p, textRect, caption_, font(), {Qt::AlignLeft, true, true});
     if (hasFocus()) {
         QStyleOptionFocusRect fr;
         fr.initFrom(this);
-        fr.rect = need.toAlignedRect().intersected(textRect);
+        fr.rect = used;
         p.drawPrimitive(QStyle::PE_FrameFocusRect, fr);
     }
 }
@@ -607,7 +610,10 @@ ListBox::ListBox(Form* form, const QString& name, int index, QWidget* parent)
 
 void ListBox::AddItem(const QString& item) {
     const QSignalBlocker block(this);
-    addItem(item);
+    auto* it = new QListWidgetItem(item);
+    // Rows as tall as the original face's lines.
+    it->setSizeHint(QSize(0, lineStep(QListWidget::font()) + 1));
+    addItem(it);
 }
 
 void ListBox::Clear() {

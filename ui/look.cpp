@@ -28,9 +28,10 @@ QStringList familiesFor(const QString& face) {
         return {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Droid Sans Fallback")};
     if (face == QStringLiteral("华文新魏") || face == QStringLiteral("楷体"))
         return {QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC")};
-    // 宋体 and anything unknown: a Ming face with ASCII at half the width of a CJK character and
-    // tight lines, like the original face.
-    return {QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("Noto Sans CJK SC")};
+    // 宋体 and anything unknown: ASCII at half the width of a CJK character, like the original
+    // face, so that program listings and text figures stay aligned; and "l" unlike "1", which
+    // the Ming face installed here draws alike.
+    return {QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Sans CJK SC")};
 }
 
 QString familyFor(const QString& face) { return familiesFor(face).first(); }

@@ -80,8 +80,7 @@ void DesktopPlatform::shellOpen(QWidget*, const QString& target, ShowCommand) {
     if (!url.isValid()) return;
     const QString scheme = url.scheme().toLower();
     // Only the publisher's kinds of link are opened; never a local program or file.
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto") &&
-        scheme != QLatin1String("tencent"))
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto"))
         return;
     QDesktopServices::openUrl(url);
 }

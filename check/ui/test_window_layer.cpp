@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTextBlock>
+#include <QPainter>
+
+#include "ui/textlayout.h"
 
 namespace {
 
@@ -291,6 +294,36 @@ private slots:
         p.log.clear();
         p.Timer1().fire();
         QVERIFY(p.log.isEmpty()); // no window event runs any more
+    }
+
+    void songFaceKeepsListingsAlignedAndReadable() {
+        const QFont song = ui::toQFont({QStringLiteral("宋体"), 14.25});
+        const QFontMetricsF fm(song);
+        // Fixed-width ASCII at half the width of a CJK character: listings and figures align.
+        QCOMPARE(fm.horizontalAdvance(QLatin1Char('i')), fm.horizontalAdvance(QLatin1Char('W')));
+        QCOMPARE(2 * fm.horizontalAdvance(QLatin1Char('W')), fm.horizontalAdvance(QStringLiteral("中")));
+        // "l" and "1" look different ("10l" must not read as "101").
+        auto glyph = [&](QChar c) {
+            QImage img(40, 40, QImage::Format_Grayscale8);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            p.setFont(song);
+            p.drawText(5, 30, QString(c));
+            return img;
+        };
+        const QImage l = glyph(QLatin1Char('l')), one = glyph(QLatin1Char('1'));
+        int differing = 0; // pixels that are ink in one glyph and paper in the other
+        for (int y = 0; y < l.height(); ++y)
+            for (int x = 0; x < l.width(); ++x) differing += qAbs(qGray(l.pixel(x, y)) - qGray(one.pixel(x, y))) > 128;
+        QVERIFY2(differing >= 10, qPrintable(QStringLiteral("only %1 pixels tell l from 1").arg(differing)));
+    }
+
+    void wrappedCaptionsTakeTheOriginalLineStep() {
+        // Three lines of 14.25-point text fit a label 975 twips high, as in the designs.
+        const QFont f = ui::toQFont({QStringLiteral("宋体"), 14.25});
+        const QString three = QStringLiteral("一二三\n四五六\n七八九");
+        QVERIFY(ui::plainTextHeight(three, f, 400, {}) <= ui::twipsToPx(975));
+        QCOMPARE(ui::plainTextHeight(three, f, 400, {}), 3 * ui::lineStep(f));
     }
 
     void coloursAndPlaces() {
