@@ -5,6 +5,11 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResource>
+
+// Registers the pictures of shell/pictures.qrc (the resource is part of a library, so nothing else
+// would make the linker keep it).
+static void initPictures() { Q_INIT_RESOURCE(pictures); }
 
 namespace shell {
 
@@ -20,17 +25,17 @@ QIcon windowIcon() {
         p.setBrush(g);
         p.setPen(Qt::NoPen);
         p.drawRoundedRect(2, 2, 60, 60, 12, 12);
-        p.setPen(Qt::white);
-        QFont f = ui::toQFont({QStringLiteral("宋体"), 22, true});
-        p.setFont(f);
-        p.drawText(QRect(0, 0, 64, 64), Qt::AlignCenter, QStringLiteral("C"));
+        // A "C" drawn as an open ring: no font is needed before the first window shows.
+        p.setPen(QPen(Qt::white, 8, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(17, 17, 30, 30), 40 * 16, 280 * 16);
         return QIcon(pm);
     }();
     return icon;
 }
 
-QPixmap menuBackground() {
-    QPixmap pm(482, 482);
+QImage drawMenuBackground() {
+    QImage pm(MenuBackgroundSize, MenuBackgroundSize, QImage::Format_RGB32);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, 482);
@@ -64,6 +69,30 @@ QPixmap menuBackground() {
     p.setBrush(QColor(255, 255, 255, 110));
     p.drawRoundedRect(QRectF(64, 296, 354, 56), 10, 10);
     return pm;
+}
+
+QPixmap menuBackground() {
+    // Drawn once by drawMenuBackground() and shipped as raw pixels: painting its large CJK
+    // title, or decoding a compressed picture, at every start would cost more than the rest of
+    // the start-up.
+    static const bool registered = (initPictures(), true);
+    Q_UNUSED(registered);
+    const QResource raw(QString::fromLatin1(MenuBackgroundResource));
+    if (raw.isValid() && raw.compressionAlgorithm() == QResource::NoCompression &&
+        raw.size() == qint64(MenuBackgroundSize) * MenuBackgroundSize * 4) {
+        const QImage image(raw.data(), MenuBackgroundSize, MenuBackgroundSize, MenuBackgroundSize * 4,
+                           QImage::Format_RGB32);
+        return QPixmap::fromImage(image);
+    }
+    return QPixmap::fromImage(drawMenuBackground());
+}
+
+QByteArray menuBackgroundPixels() {
+    const QImage image = drawMenuBackground().convertToFormat(QImage::Format_RGB32);
+    QByteArray out;
+    for (int y = 0; y < image.height(); ++y)
+        out.append(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4);
+    return out;
 }
 
 } // namespace shell

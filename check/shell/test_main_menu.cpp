@@ -3,9 +3,12 @@
 #include "support/harness.h"
 
 #include "shell/main_menu.h"
+#include "shell/pictures.h"
 #include "shell/popups.h"
 #include "shell/publisher.h"
 #include "shell/state.h"
+
+#include <QResource>
 
 using namespace shell;
 using ui::form;
@@ -31,6 +34,15 @@ private slots:
         QCOMPARE(m.Label3().Caption(), QStringLiteral("分享软件给好友"));
         QCOMPARE(m.Label2().Caption(), publisher::WebAddress);
         QCOMPARE(m.Label2().ForeColor(), 0x00800000u);
+    }
+
+    void backgroundShipsAsRawPixels() {
+        // Used in place at every start: it must be there, whole and uncompressed.
+        QCOMPARE(menuBackground().size(), QSize(MenuBackgroundSize, MenuBackgroundSize));
+        const QResource raw(QString::fromLatin1(MenuBackgroundResource));
+        QVERIFY(raw.isValid());
+        QCOMPARE(raw.compressionAlgorithm(), QResource::NoCompression);
+        QCOMPARE(raw.size(), qint64(MenuBackgroundSize) * MenuBackgroundSize * 4);
     }
 
     void webLinkOpensMaximisedWithoutOwner() {
