@@ -194,7 +194,8 @@ private slots:
                                            << "（另有 1 处问题）";
         QTest::newRow("missing file") << QByteArray() << "b.txt：文件缺失";
         QTest::newRow("wrong size") << QByteArray("@section \"甲\" \"丙\"\n@q 1\n@key A\n@q 2\n@key B\n")
-                                    << "答案数为 3，应为 2";
+                                    << "b.txt：答案数为 2，应为 1";
+        QTest::newRow("nothing but a comment") << QByteArray("# 空\n") << "b.txt：答案表的节数为 0，应为 1（另有 1 处问题）";
     }
     void aDamagedFileGivesOneReportAndAnEmptyBank() {
         QFETCH(QByteArray, second);
@@ -213,11 +214,12 @@ private slots:
         qputenv("NCRE2C_CONTENT_DIR", dir.path().toLocal8Bit());
         content::contentProblems().clear();
         const ChoiceBank bank =
-            loadChoiceBank({QStringLiteral("choice/a.txt"), QStringLiteral("choice/b.txt")}, {1, 1, 2, 2, 1, 1});
+            loadChoiceBank({QStringLiteral("choice/a.txt"), QStringLiteral("choice/b.txt")}, {{1, 1, 1, 1, 1, 1}, {0, 0, 1, 1, 0, 0}});
         qputenv("NCRE2C_CONTENT_DIR", saved);
         QVERIFY(bank.empty());
         QCOMPARE(content::contentProblems().size(), 1);
         QVERIFY2(content::contentProblems().first().contains(reported), qPrintable(content::contentProblems().first()));
+        QVERIFY2(!content::contentProblems().first().contains(QStringLiteral("a.txt")), qPrintable(content::contentProblems().first()));
         content::contentProblems().clear();
     }
 
@@ -235,7 +237,7 @@ private slots:
         const BankExtent want = window == 6 ? form6BankExtent() : form31BankExtent();
         content::contentProblems().clear();
         QStringList problems;
-        const ChoiceBank bank = loadChoiceBank(files, want, &problems);
+        const ChoiceBank bank = loadChoiceBank(files, window == 6 ? form6FileExtents() : form31FileExtents(), &problems);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         QVERIFY(content::contentProblems().isEmpty());
         QCOMPARE(int(bank.stems.size()), want.stemSections);

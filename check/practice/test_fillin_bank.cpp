@@ -285,7 +285,6 @@ private slots:
         QTest::addColumn<QString>("says");   // part of the problem text
         const QString basics = QStringLiteral("practice/fillin-basics.txt");
         const QString c = QStringLiteral("practice/fillin-c.txt");
-        const QString both = basics + QStringLiteral("、") + c;
         QTest::newRow("unknown directive") << c << QByteArray("@key\n") << QByteArray("@answer\n") << c << "@answer";
         QTest::newRow("stray line") << c << QByteArray("@q 2\n") << QByteArray("q 2\n") << c << "无法识别";
         QTest::newRow("number skipped") << basics << QByteArray("@q 2\n") << QByteArray("@q 3\n") << basics << "不连续";
@@ -304,7 +303,7 @@ private slots:
             << basics
             << QByteArray("@q 5\n@stem\n|   5.设n为正整数，执行程序段“for(i=1;i<=n;i++) for(j=1;j<=i;j++) s++;”时，"
                           "语句s++;共执行______次（用含n的式子表示）。\n@key\n|正确答案是：n(n+1)/2\n")
-            << QByteArray() << both << "213";
+            << QByteArray() << basics << "共 96 题，应为 97 题";
         QTest::newRow("missing file") << c << QByteArray() << QByteArray() << c << "缺失";
     }
     void damageGivesOneProblemAndAnEmptyBank() {

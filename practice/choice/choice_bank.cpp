@@ -272,10 +272,30 @@ QStringList extentProblems(const ChoiceBank& bank, const BankExtent& expected) {
 QStringList form6BankFiles() { return {QStringLiteral("choice/form6.txt"), QStringLiteral("choice/form6-b.txt")}; }
 QStringList form31BankFiles() { return {QStringLiteral("choice/form31.txt"), QStringLiteral("choice/form31-b.txt")}; }
 
-BankExtent form6BankExtent() { return {29, 137, 29, 137, 29, 137}; }
-BankExtent form31BankExtent() { return {20, 147, 43, 231, 43, 227}; }
+std::vector<BankExtent> form6FileExtents() { return {{17, 89, 17, 89, 17, 89}, {12, 48, 12, 48, 12, 48}}; }
+std::vector<BankExtent> form31FileExtents() { return {{8, 96, 8, 96, 8, 96}, {12, 51, 35, 135, 35, 131}}; }
 
-ChoiceBank loadChoiceBank(const QStringList& files, const BankExtent& expected, QStringList* problems) {
+namespace {
+
+BankExtent total(const std::vector<BankExtent>& parts) {
+    BankExtent sum;
+    for (const BankExtent& e : parts) {
+        sum.stemSections += e.stemSections;
+        sum.stemQuestions += e.stemQuestions;
+        sum.keySections += e.keySections;
+        sum.keyPairs += e.keyPairs;
+        sum.analysisSections += e.analysisSections;
+        sum.analyses += e.analyses;
+    }
+    return sum;
+}
+
+} // namespace
+
+BankExtent form6BankExtent() { return total(form6FileExtents()); }
+BankExtent form31BankExtent() { return total(form31FileExtents()); }
+
+ChoiceBank loadChoiceBank(const QStringList& files, const std::vector<BankExtent>& expected, QStringList* problems) {
     QStringList found;
     std::vector<SourceRecords> sources;
     for (const QString& file : files) {
@@ -289,9 +309,12 @@ ChoiceBank loadChoiceBank(const QStringList& files, const BankExtent& expected, 
     ChoiceBank bank;
     if (found.isEmpty()) {
         bank = buildChoiceBank(sources, &found);
-        if (found.isEmpty())
-            for (const QString& p : extentProblems(bank, expected))
-                found << QStringLiteral("%1：%2").arg(files.join(QStringLiteral("、")), p);
+        // The size is checked file by file, so that a short or overlong file is the one named.
+        for (size_t i = 0; found.isEmpty() && i < sources.size(); ++i) {
+            const BankExtent want = i < expected.size() ? expected[i] : BankExtent{};
+            for (const QString& p : extentProblems(buildChoiceBank({sources[i]}, nullptr), want))
+                found << QStringLiteral("%1：%2").arg(sources[i].file, p);
+        }
     }
     if (!found.isEmpty()) {
         // One report for the whole bank: its first problem and how many more there are.
@@ -306,12 +329,12 @@ ChoiceBank loadChoiceBank(const QStringList& files, const BankExtent& expected, 
 }
 
 const ChoiceBank& form6Bank() {
-    static const ChoiceBank bank = loadChoiceBank(form6BankFiles(), form6BankExtent());
+    static const ChoiceBank bank = loadChoiceBank(form6BankFiles(), form6FileExtents());
     return bank;
 }
 
 const ChoiceBank& form31Bank() {
-    static const ChoiceBank bank = loadChoiceBank(form31BankFiles(), form31BankExtent());
+    static const ChoiceBank bank = loadChoiceBank(form31BankFiles(), form31FileExtents());
     return bank;
 }
 

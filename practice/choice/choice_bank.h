@@ -82,7 +82,8 @@ struct SourceRecords {
 };
 ChoiceBank buildChoiceBank(const std::vector<SourceRecords>& sources, QStringList* problems);
 
-// The size a window's bank must have: sections and entries of each table.
+// The size a bank (or the part of it one file holds) must have: sections and entries of each
+// table.
 struct BankExtent {
     int stemSections = 0, stemQuestions = 0;
     int keySections = 0, keyPairs = 0;
@@ -91,16 +92,22 @@ struct BankExtent {
 // The differences between a bank and its expected size, one line each.
 QStringList extentProblems(const ChoiceBank& bank, const BankExtent& expected);
 
-// The files of each window's bank, in order, and its expected size.
+// The files of each window's bank, in order, the size of the part each file holds (in the same
+// order), and the size of the whole bank.
 QStringList form6BankFiles();
 QStringList form31BankFiles();
+std::vector<BankExtent> form6FileExtents();
+std::vector<BankExtent> form31FileExtents();
 BankExtent form6BankExtent();
 BankExtent form31BankExtent();
 
-// Reads a bank from content files. Any problem (a missing file, a format error, a broken rule
-// or a wrong size) is reported once through content::reportContentProblem and gives an empty
-// bank; the problems are also handed back when asked for.
-ChoiceBank loadChoiceBank(const QStringList& files, const BankExtent& expected, QStringList* problems = nullptr);
+// Reads a bank from content files; `expected` holds the size of each file's part, in file order
+// (a section never runs on into the next file). Any problem (a missing file, a format error, a
+// broken rule or a wrong size) is reported once through content::reportContentProblem, naming
+// the file it was found in, and gives an empty bank; the problems are also handed back when
+// asked for.
+ChoiceBank loadChoiceBank(const QStringList& files, const std::vector<BankExtent>& expected,
+                          QStringList* problems = nullptr);
 
 // The banks of the two windows, read on first use.
 const ChoiceBank& form6Bank();

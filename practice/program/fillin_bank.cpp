@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <iterator>
+
 namespace practice {
 
 namespace {
@@ -21,9 +23,15 @@ const QStringList& chapterOrder() {
     return order;
 }
 
-constexpr int SectionCount = 72;
-constexpr int QuestionCount = 214;
-constexpr int AnalysisCount = 24;
+// What each file of FillInFiles holds: a run of chapterOrder() and its counts.
+struct FileShape {
+    int firstChapter, chapters;
+    int sections, questions, analyses;
+};
+constexpr FileShape FileShapes[2] = {{0, 4, 20, 97, 24}, {4, 16, 52, 117, 0}};
+static_assert(FileShapes[0].sections + FileShapes[1].sections == 72);
+static_assert(FileShapes[0].questions + FileShapes[1].questions == 214);
+static_assert(FileShapes[0].analyses + FileShapes[1].analyses == 24);
 constexpr int MaxPerSection = 8;
 const QString AnalysisChapter = QStringLiteral("数据结构与算法");
 
@@ -132,8 +140,6 @@ std::vector<FillInProblem> validateFillInBank(const FillInBank& bank) {
 
     int lastChapter = 0;
     QSet<QString> pairs;
-    QSet<QString> chaptersSeen;
-    int analyses = 0;
     for (const FillInSection& s : bank.sections) {
         const QString where = QStringLiteral("“%1”/“%2”").arg(s.Chapter, s.Section);
         const int c = int(chapters.indexOf(s.Chapter));
@@ -142,7 +148,6 @@ std::vector<FillInProblem> validateFillInBank(const FillInBank& bank) {
         } else {
             if (c < lastChapter) at(s.file, s.line, QStringLiteral("%1 的位置不对：各章须按大纲顺序排列，公共基础在前").arg(where));
             lastChapter = std::max(lastChapter, c);
-            chaptersSeen.insert(s.Chapter);
         }
         const QString pair = s.Chapter + QChar(u'\x1f') + s.Section;
         if (pairs.contains(pair)) at(s.file, s.line, QStringLiteral("%1 重复").arg(where));
@@ -171,7 +176,6 @@ std::vector<FillInProblem> validateFillInBank(const FillInBank& bank) {
             if (hasLineBreak(q.KeyText))
                 at(q.file, q.line, QStringLiteral("%1 第 %2 题的答案只能有一行").arg(where).arg(q.Number));
             if (q.Analysis) {
-                ++analyses;
                 if (q.Analysis->isEmpty())
                     at(q.file, q.line, QStringLiteral("%1 第 %2 题的评析为空").arg(where).arg(q.Number));
                 if (hasLineBreak(*q.Analysis))
@@ -182,15 +186,27 @@ std::vector<FillInProblem> validateFillInBank(const FillInBank& bank) {
         }
     }
 
-    const QString both = FillInFiles.join(QStringLiteral("、"));
-    auto whole = [&](const QString& what) { problems.push_back({both, what}); };
-    for (const QString& c : chapters)
-        if (!chaptersSeen.contains(c)) whole(QStringLiteral("缺少“%1”一章").arg(c));
-    if (int(bank.sections.size()) != SectionCount)
-        whole(QStringLiteral("共 %1 节，应为 %2 节").arg(bank.sections.size()).arg(SectionCount));
-    if (bank.questionCount() != QuestionCount)
-        whole(QStringLiteral("共 %1 题，应为 %2 题").arg(bank.questionCount()).arg(QuestionCount));
-    if (analyses != AnalysisCount) whole(QStringLiteral("共 %1 条评析，应为 %2 条").arg(analyses).arg(AnalysisCount));
+    // What each file holds, counted from where its sections were read, so that a short or
+    // overlong file is the one named.
+    for (qsizetype i = 0; i < FillInFiles.size() && i < qsizetype(std::size(FileShapes)); ++i) {
+        const QString& file = FillInFiles[i];
+        const FileShape& shape = FileShapes[i];
+        QSet<QString> chaptersSeen;
+        int sections = 0, questions = 0, analyses = 0;
+        for (const FillInSection& s : bank.sections) {
+            if (s.file != file) continue;
+            chaptersSeen.insert(s.Chapter);
+            ++sections;
+            questions += int(s.questions.size());
+            for (const FillInQuestion& q : s.questions) analyses += q.Analysis ? 1 : 0;
+        }
+        auto whole = [&](const QString& what) { problems.push_back({file, what}); };
+        for (int c = shape.firstChapter; c < shape.firstChapter + shape.chapters; ++c)
+            if (!chaptersSeen.contains(chapters[c])) whole(QStringLiteral("缺少“%1”一章").arg(chapters[c]));
+        if (sections != shape.sections) whole(QStringLiteral("共 %1 节，应为 %2 节").arg(sections).arg(shape.sections));
+        if (questions != shape.questions) whole(QStringLiteral("共 %1 题，应为 %2 题").arg(questions).arg(shape.questions));
+        if (analyses != shape.analyses) whole(QStringLiteral("共 %1 条评析，应为 %2 条").arg(analyses).arg(shape.analyses));
+    }
     return problems;
 }
 

@@ -82,9 +82,11 @@ struct FillInProblem {
 QString readFillInRecords(const std::vector<content::Record>& records, const QString& file, FillInBank& bank);
 
 // Checks the whole bank: the chapters in table order with their sections together, each pair
-// once, 72 sections and 214 questions, numbers 1..N (N at most 8) with each stem starting with its
-// number, every key text starting with "正确答案是：", the 24 analyses all in 数据结构与算法,
-// line breaks only inside stems. Returns the problems, each naming its file and line.
+// once, 72 sections and 214 questions (fillin-basics.txt its four chapters with 20 sections and
+// 97 questions, fillin-c.txt its sixteen with 52 and 117), numbers 1..N (N at most 8) with each
+// stem starting with its number, every key text starting with "正确答案是：", the 24 analyses all
+// in 数据结构与算法, line breaks only inside stems. Returns the problems, each naming one file
+// (and its line where there is one).
 std::vector<FillInProblem> validateFillInBank(const FillInBank& bank);
 
 // Reads both files and validates the bank. A damaged or missing file gives one problem for that
