@@ -1,12 +1,20 @@
 // A seeded random walk of user actions over every window the program shows: clicks on any
 // visible control, list and combo picks, typed text of every kind, and frame closes. After every
-// action at least one window is visible and the question counter holds an allowed value.
+// action at least one window is visible and the question counter holds a value the practice
+// window on screen allows.
 // NCRE2C_WALK_SEED replays a walk; NCRE2C_WALK_STEPS sets its length.
 
 #include "support/harness.h"
 
 #include "shell/main_menu.h"
 #include "shell/state.h"
+#include "shell/study_hub.h"
+
+#include "practice/choice/choice_bank.h"
+#include "practice/choice/choice_window.h"
+#include "practice/program/example_windows.h"
+#include "practice/program/fillin_bank.h"
+#include "practice/program/fillin_window.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -30,6 +38,60 @@ const QStringList kTexts = {
     QStringLiteral("a\r\nb\nc"),
 };
 
+// The last question number of a section, from a lookup far past its end; 0 when the section has
+// no stems (there "下一题" counts on without bound).
+constexpr int FarPastEnd = 1 << 24;
+
+int lastChoiceQuestion(const practice::ChoiceBank& bank, const QString& chapter, const QString& section) {
+    const practice::StemLookup r = bank.stem(chapter, section, FarPastEnd);
+    return r.result == practice::StemLookup::PastEnd ? r.last : 0;
+}
+
+int lastFillInQuestion(const QString& chapter, const QString& section) {
+    const practice::FillInStemResult r = practice::fillInBank().FindFillInStem(chapter, section, FarPastEnd);
+    return r.kind == practice::FillInStemResult::PastEnd ? r.last : 0;
+}
+
+// What is wrong with the shared question counter, given the practice window on screen; empty
+// when nothing is. The counter is never negative; with a choice or fill-in window on screen it
+// stays within 0..N of a section that has N stems; the program examples never move it from the
+// 0 the hub set.
+QString counterProblem() {
+    const int n = int(shell::Module1().CurrentQuestionNo);
+    if (n < 0) return QStringLiteral("negative question number %1").arg(n);
+    QList<ui::Form*> practice;
+    for (ui::Form* f : ui::visibleForms())
+        if (dynamic_cast<practice::ChoiceWindow*>(f) || dynamic_cast<practice::Form5*>(f) ||
+            dynamic_cast<practice::Form7*>(f) || dynamic_cast<practice::Form8*>(f))
+            practice << f;
+    if (practice.size() != 1) return {};
+    ui::Form* f = practice.first();
+    int last = 0;
+    if (auto* t = dynamic_cast<practice::Form6*>(f))
+        last = lastChoiceQuestion(practice::form6Bank(), t->Label3().Caption(), t->Label4().Caption());
+    else if (auto* t = dynamic_cast<practice::Form31*>(f))
+        last = lastChoiceQuestion(practice::form31Bank(), t->Label3().Caption(), t->Label4().Caption());
+    else if (auto* t = dynamic_cast<practice::Form5*>(f))
+        last = lastFillInQuestion(t->Label6().Caption(), t->Label3().Caption());
+    else if (n != 0)
+        return QStringLiteral("%1 on screen with question number %2").arg(f->name()).arg(n);
+    if (last > 0 && n > last)
+        return QStringLiteral("%1 on screen with question number %2 of %3").arg(f->name()).arg(n).arg(last);
+    return {};
+}
+
+bool isRoadWindow(ui::Form* f) {
+    static const QStringList road = {"Form59", "Form2", "Form33", "Form6", "Form31", "Form5", "Form7", "Form8"};
+    return road.contains(f->name());
+}
+
+// How often a window is picked to act on: the practice windows most, then the other road
+// windows, then side windows and messages.
+int weight(ui::Form* f) {
+    static const QStringList practice = {"Form6", "Form31", "Form5", "Form7", "Form8"};
+    return practice.contains(f->name()) ? 12 : isRoadWindow(f) ? 4 : 1;
+}
+
 struct Walker {
     QRandomGenerator rng;
     QStringList trail;
@@ -49,12 +111,16 @@ struct Walker {
 
     // One action on a random visible window; returns a description for the trail.
     QString act() {
+        // The windows of the study road get most of the actions; side windows and messages,
+        // which stay on screen until closed, get fewer and are often closed.
         QList<ui::Form*> forms;
-        for (ui::Form* f : ui::visibleForms()) forms << f;
+        for (ui::Form* f : ui::visibleForms())
+            for (int k = weight(f); k > 0; --k) forms << f;
         if (forms.isEmpty()) return QStringLiteral("nothing visible");
         ui::Form* f = forms.at(int(rng.bounded(forms.size())));
         const QList<ui::Form*> one{f};
-        switch (rng.bounded(10)) {
+        const quint32 kind = !isRoadWindow(f) && rng.bounded(3) == 0 ? 3 : rng.bounded(10);
+        switch (kind) {
         case 0: {
             auto l = visibleOf<ui::ListBox>(one);
             if (l.isEmpty() || l.first()->count() == 0) break;
@@ -94,6 +160,8 @@ struct Walker {
             return QStringLiteral("%1: typed").arg(f->name());
         }
         case 3:
+            // The main menu's close box ends the program, like "退出": rarely.
+            if (f->name() == QStringLiteral("Form59") && rng.bounded(100) != 0) break;
             check::closeByFrame(*f);
             return QStringLiteral("%1: closed by frame").arg(f->name());
         default: {
@@ -104,10 +172,13 @@ struct Walker {
             for (auto* w : visibleOf<ui::Label>(one)) clickable << w;
             for (auto* w : visibleOf<ui::Image>(one)) clickable << w;
             if (clickable.isEmpty()) break;
-            QWidget* w = clickable.at(int(rng.bounded(clickable.size())));
+            // Half of the clicks go to command buttons, which lead on; the rest to anything.
+            const auto buttons = visibleOf<ui::CommandButton>(one);
+            QWidget* w = !buttons.isEmpty() && rng.bounded(2) == 0 ? buttons.at(int(rng.bounded(buttons.size())))
+                                                                   : clickable.at(int(rng.bounded(clickable.size())));
             // Ending the program is rarely the interesting move: mostly walk on instead.
             if (auto* b = qobject_cast<ui::CommandButton*>(w);
-                b && b->Caption() == QStringLiteral("退出") && f->name() == QStringLiteral("Form59") && rng.bounded(20) != 0)
+                b && b->Caption() == QStringLiteral("退出") && f->name() == QStringLiteral("Form59") && rng.bounded(100) != 0)
                 break;
             const QString what = w->metaObject()->className();
             check::click(w);
@@ -116,7 +187,31 @@ struct Walker {
         }
         return QStringLiteral("%1: no-op").arg(f->name());
     }
+
+    // A new run, entered by clicks: at the main menu, or in the practice of a random chapter and
+    // section (its "程序实例" a third of the time where it has one).
+    QString enter() {
+        check::freshRun();
+        shell::startProgram();
+        if (rng.bounded(5) == 0) return QStringLiteral("new run at the main menu");
+        check::click(&ui::form<shell::Form59>().Command2());
+        shell::Form2& hub = ui::form<shell::Form2>();
+        const int chapter = int(rng.bounded(20));
+        check::click(&hub.Optton(chapter));
+        ui::ListBox& list = hub.List1();
+        if (list.count() == 0) return QStringLiteral("new run at the hub");
+        int row = int(rng.bounded(list.count()));
+        const auto examples = list.findItems(QStringLiteral("程序实例"), Qt::MatchExactly);
+        if (!examples.isEmpty() && rng.bounded(3) == 0) row = list.row(examples.first());
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualItemRect(list.item(row)).center());
+        check::click(&hub.Command1());
+        return QStringLiteral("new run: chapter %1, %2").arg(chapter).arg(list.item(row)->text());
+    }
 };
+
+// Steps per leg: each leg is a new run entered at a random place, so every window of the road is
+// reached in one walk.
+constexpr int LegSteps = 500;
 
 } // namespace
 
@@ -129,30 +224,35 @@ private slots:
                                  ? quint32(qEnvironmentVariableIntValue("NCRE2C_WALK_SEED"))
                                  : quint32(QRandomGenerator::global()->generate());
         const int steps = qEnvironmentVariableIsSet("NCRE2C_WALK_STEPS") ? qEnvironmentVariableIntValue("NCRE2C_WALK_STEPS")
-                                                                          : 4000;
+                                                                          : 10000;
         qInfo("random walk seed %u (replay with NCRE2C_WALK_SEED=%u), %d steps", seed, seed, steps);
         Walker w(seed);
-        check::freshRun();
-        shell::startProgram();
         int restarts = 0;
+        QMap<QString, int> seen; // steps each window was on screen, for the report at the end
         for (int i = 0; i < steps; ++i) {
+            if (i % LegSteps == 0) {
+                w.trail = QStringList{w.enter()};
+                check::settle();
+            }
+            for (ui::Form* f : ui::visibleForms()) ++seen[f->name()];
             const QString what = w.act();
             w.trail << what;
             if (w.trail.size() > 12) w.trail.removeFirst();
             if (ui::programEnded()) { // "退出": start a new run
                 ++restarts;
-                check::freshRun();
-                shell::startProgram();
+                w.trail = QStringList{w.enter()};
                 continue;
             }
             if (i % 50 == 0) check::settle();
             const QString where = QStringLiteral("seed %1, step %2, last actions:\n  %3").arg(seed).arg(i).arg(w.trail.join("\n  "));
             QVERIFY2(!ui::visibleForms().empty(), qPrintable(QStringLiteral("nothing visible; ") + where));
-            QVERIFY2(int(shell::Module1().CurrentQuestionNo) >= 0,
-                     qPrintable(QStringLiteral("negative question number; ") + where));
+            const QString counter = counterProblem();
+            QVERIFY2(counter.isEmpty(), qPrintable(counter + QStringLiteral("; ") + where));
         }
         check::settle();
-        qInfo("walk done: %d runs ended by 退出 and restarted", restarts);
+        QStringList report;
+        for (auto it = seen.cbegin(); it != seen.cend(); ++it) report << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+        qInfo("walk done: %d runs ended by 退出 and restarted; steps on screen: %s", restarts, qPrintable(report.join(", ")));
     }
 };
 

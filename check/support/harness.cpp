@@ -10,6 +10,10 @@
 namespace check {
 
 ui::RecordingPlatform& freshRun() {
+    // Qt Test puts its own message handler in place when the tests start; the filter goes on top
+    // of it here, once, so these notes neither clutter the log nor use up its warning budget.
+    static const bool quiet = (quietPlatformWarnings(), true);
+    Q_UNUSED(quiet);
     ui::destroyAllForms();
     shell::resetSharedState();
     auto rec = std::make_unique<ui::RecordingPlatform>();
