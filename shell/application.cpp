@@ -11,6 +11,7 @@
 #include "ui/platform.h"
 
 #include <QDir>
+#include <QPixmapCache>
 #include <QStyleFactory>
 
 namespace shell {
@@ -20,6 +21,10 @@ void setupApplication(QApplication& app) {
     app.setQuitOnLastWindowClosed(false);
     // A style that shows the back colours of the graphical buttons.
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The style caches the drawn panels of buttons under the palette of each control, and every
+    // control has a palette of its own: the panels of windows long unloaded would fill the
+    // default 10 MB. 2 MB still holds a few hundred panels, more than the windows on screen show.
+    QPixmapCache::setCacheLimit(2048);
     app.setFont(ui::toQFont({QStringLiteral("宋体"), 9}));
     app.setWindowIcon(windowIcon());
     app.setApplicationName(QStringLiteral("ncre2c"));

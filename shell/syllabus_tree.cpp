@@ -124,15 +124,19 @@ SyllabusTree SyllabusTree::fromRecords(const std::vector<content::Record>& recor
     return tree;
 }
 
+SyllabusTree loadSyllabusTree(QString* problem) {
+    const content::ParseResult parsed = content::loadRecords(TreeFile);
+    if (!parsed.ok()) {
+        if (problem) *problem = parsed.error;
+        return SyllabusTree();
+    }
+    return SyllabusTree::fromRecords(parsed.records, problem);
+}
+
 const SyllabusTree& syllabusTree() {
     static const SyllabusTree tree = [] {
-        const content::ParseResult parsed = content::loadRecords(TreeFile);
-        if (!parsed.ok()) {
-            content::reportContentProblem(TreeFile, parsed.error);
-            return SyllabusTree();
-        }
         QString problem;
-        SyllabusTree t = SyllabusTree::fromRecords(parsed.records, &problem);
+        SyllabusTree t = loadSyllabusTree(&problem);
         if (!problem.isEmpty()) content::reportContentProblem(TreeFile, problem);
         return t;
     }();
@@ -159,15 +163,19 @@ QString syllabusTextFromRecords(const std::vector<content::Record>& records, QSt
     return *text;
 }
 
+QString loadSyllabusText(QString* problem) {
+    const content::ParseResult parsed = content::loadRecords(TextFile);
+    if (!parsed.ok()) {
+        if (problem) *problem = parsed.error;
+        return QString();
+    }
+    return syllabusTextFromRecords(parsed.records, problem);
+}
+
 const QString& syllabusText() {
     static const QString text = [] {
-        const content::ParseResult parsed = content::loadRecords(TextFile);
-        if (!parsed.ok()) {
-            content::reportContentProblem(TextFile, parsed.error);
-            return QString();
-        }
         QString problem;
-        QString t = syllabusTextFromRecords(parsed.records, &problem);
+        QString t = loadSyllabusText(&problem);
         if (!problem.isEmpty()) content::reportContentProblem(TextFile, problem);
         return t;
     }();

@@ -61,8 +61,11 @@ private:
     std::vector<SyllabusChapter> chapters_;
 };
 
-// The tree of content/shell/syllabus_tree.txt, loaded on first use. A damaged or missing file is
-// reported once and gives an empty tree.
+// Reads and checks content/shell/syllabus_tree.txt; a damaged or missing file gives an empty tree
+// and its reason in `problem` (cleared when the file is sound).
+SyllabusTree loadSyllabusTree(QString* problem);
+// The tree of the run, loaded on first use. A damaged or missing file is reported once and gives
+// an empty tree.
 const SyllabusTree& syllabusTree();
 
 // The syllabus window's text: 114 lines joined by CR LF.
@@ -70,7 +73,9 @@ inline constexpr int SyllabusLineCount = 114;
 // Checks the records of a syllabus text file; on damage returns "" and puts the reason into
 // `problem`.
 QString syllabusTextFromRecords(const std::vector<content::Record>& records, QString* problem);
-// The text of content/shell/syllabus.txt, loaded on first use; "" (reported once) on damage.
+// Reads and checks content/shell/syllabus.txt; "" and the reason in `problem` on damage.
+QString loadSyllabusText(QString* problem);
+// The text of the run, loaded on first use; "" (reported once) on damage.
 const QString& syllabusText();
 
 } // namespace shell
