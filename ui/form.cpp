@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QCursor>
 #include <QPainter>
+#include <QTimer>
 #include <QPointer>
 #include <QScreen>
 #include <unordered_map>
@@ -51,6 +53,17 @@ void Window::paintEvent(QPaintEvent* e) {
     if (picture_.isNull()) return;
     QPainter p(this);
     p.drawPixmap(0, 0, picture_);
+}
+
+void Window::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    if (e->spontaneous()) return; // minimised by the desktop: it comes back as it was
+    // A hidden window stays loaded (its controls keep their state) but gives its drawing buffer
+    // and desktop window back; showing it again makes new ones. Done once the hiding handler is
+    // over, and only if the window is still hidden then.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() && testAttribute(Qt::WA_WState_Created)) destroy(true, true);
+    });
 }
 
 void Window::closeEvent(QCloseEvent* e) {

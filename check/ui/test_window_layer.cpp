@@ -109,6 +109,34 @@ private slots:
         check::settle();
     }
 
+    void hiddenWindowGivesItsBufferBackAndShowsAgainAsItWas() {
+        Probe& p = ui::form<Probe>();
+        p.Show();
+        p.Text1().setText(QStringLiteral("kept"));
+        p.List1().setListIndex(1);
+        p.Option1(2).setValue(true);
+        const QRect place = p.window()->geometry();
+        check::settle();
+        p.Hide();
+        check::settle();
+        QVERIFY(p.loaded());
+        QVERIFY(!p.window()->testAttribute(Qt::WA_WState_Created)); // desktop window and buffer gone
+        p.Show();
+        check::settle();
+        QVERIFY(p.visible());
+        QCOMPARE(p.window()->geometry(), place);
+        QCOMPARE(p.Text1().Text(), QStringLiteral("kept"));
+        QCOMPARE(p.List1().ListIndex(), 1);
+        QVERIFY(p.Option1(2).Value());
+        QCOMPARE(p.loads, 1);
+        // Hidden and shown again before the event loop runs: the window stays as it is.
+        p.Hide();
+        p.Show();
+        check::settle();
+        QVERIFY(p.visible());
+        QVERIFY(p.window()->testAttribute(Qt::WA_WState_Created));
+    }
+
     void unloadingInsideOwnHandlerIsSafe() {
         Probe& p = ui::form<Probe>();
         p.Show();

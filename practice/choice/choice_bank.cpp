@@ -243,28 +243,54 @@ private:
 
 } // namespace
 
-ChoiceBank buildChoiceBank(const std::vector<SourceRecords>& sources, QStringList* problems) {
+namespace {
+
+BankExtent extentOf(const ChoiceBank& bank) {
+    return {static_cast<int>(bank.stems.size()), bank.stemQuestionCount(), static_cast<int>(bank.keys.size()),
+            bank.keyPairCount(), static_cast<int>(bank.analyses.size()), bank.analysisCount()};
+}
+
+BankExtent operator-(const BankExtent& a, const BankExtent& b) {
+    return {a.stemSections - b.stemSections, a.stemQuestions - b.stemQuestions, a.keySections - b.keySections,
+            a.keyPairs - b.keyPairs, a.analysisSections - b.analysisSections, a.analyses - b.analyses};
+}
+
+QStringList extentProblems(const BankExtent& have, const BankExtent& want) {
+    QStringList out;
+    auto compare = [&](const QString& what, int h, int w) {
+        if (h != w) out << QStringLiteral("%1为 %2，应为 %3").arg(what).arg(h).arg(w);
+    };
+    compare(QStringLiteral("题干表的节数"), have.stemSections, want.stemSections);
+    compare(QStringLiteral("题干数"), have.stemQuestions, want.stemQuestions);
+    compare(QStringLiteral("答案表的节数"), have.keySections, want.keySections);
+    compare(QStringLiteral("答案数"), have.keyPairs, want.keyPairs);
+    compare(QStringLiteral("分析表的节数"), have.analysisSections, want.analysisSections);
+    compare(QStringLiteral("分析数"), have.analyses, want.analyses);
+    return out;
+}
+
+} // namespace
+
+ChoiceBank buildChoiceBank(const std::vector<SourceRecords>& sources, QStringList* problems,
+                           std::vector<BankExtent>* fileExtents) {
     ChoiceBank bank;
     Builder b(bank, problems);
+    BankExtent before;
     for (const SourceRecords& src : sources) {
         b.read(src);
         b.finish(); // a section never runs on into the next file
+        if (fileExtents) {
+            // The tables only grow at their ends, so a file's part is what it added.
+            const BankExtent after = extentOf(bank);
+            fileExtents->push_back(after - before);
+            before = after;
+        }
     }
     return bank;
 }
 
 QStringList extentProblems(const ChoiceBank& bank, const BankExtent& expected) {
-    QStringList out;
-    auto compare = [&](const QString& what, int have, int want) {
-        if (have != want) out << QStringLiteral("%1为 %2，应为 %3").arg(what).arg(have).arg(want);
-    };
-    compare(QStringLiteral("题干表的节数"), static_cast<int>(bank.stems.size()), expected.stemSections);
-    compare(QStringLiteral("题干数"), bank.stemQuestionCount(), expected.stemQuestions);
-    compare(QStringLiteral("答案表的节数"), static_cast<int>(bank.keys.size()), expected.keySections);
-    compare(QStringLiteral("答案数"), bank.keyPairCount(), expected.keyPairs);
-    compare(QStringLiteral("分析表的节数"), static_cast<int>(bank.analyses.size()), expected.analysisSections);
-    compare(QStringLiteral("分析数"), bank.analysisCount(), expected.analyses);
-    return out;
+    return extentProblems(extentOf(bank), expected);
 }
 
 // ---- the two banks -------------------------------------------------------------------------
@@ -308,11 +334,12 @@ ChoiceBank loadChoiceBank(const QStringList& files, const std::vector<BankExtent
     }
     ChoiceBank bank;
     if (found.isEmpty()) {
-        bank = buildChoiceBank(sources, &found);
+        std::vector<BankExtent> parts;
+        bank = buildChoiceBank(sources, &found, &parts);
         // The size is checked file by file, so that a short or overlong file is the one named.
         for (size_t i = 0; found.isEmpty() && i < sources.size(); ++i) {
             const BankExtent want = i < expected.size() ? expected[i] : BankExtent{};
-            for (const QString& p : extentProblems(buildChoiceBank({sources[i]}, nullptr), want))
+            for (const QString& p : extentProblems(parts[i], want))
                 found << QStringLiteral("%1：%2").arg(sources[i].file, p);
         }
     }

@@ -72,6 +72,14 @@ public:
     int analysisCount() const;
 };
 
+// The size a bank (or the part of it one file holds) must have: sections and entries of each
+// table.
+struct BankExtent {
+    int stemSections = 0, stemQuestions = 0;
+    int keySections = 0, keyPairs = 0;
+    int analysisSections = 0, analyses = 0;
+};
+
 // Builds a bank from the records of its files, in file order. Records that break the bank's
 // rules (unknown tags, a question outside a section, a stem without its four options, an
 // option without its prefix, stems not numbered 1..N, a key letter other than A..D, a pair
@@ -80,15 +88,10 @@ struct SourceRecords {
     QString file;
     std::vector<content::Record> records;
 };
-ChoiceBank buildChoiceBank(const std::vector<SourceRecords>& sources, QStringList* problems);
+// `fileExtents`, when given, receives the size of each file's part, in file order.
+ChoiceBank buildChoiceBank(const std::vector<SourceRecords>& sources, QStringList* problems,
+                           std::vector<BankExtent>* fileExtents = nullptr);
 
-// The size a bank (or the part of it one file holds) must have: sections and entries of each
-// table.
-struct BankExtent {
-    int stemSections = 0, stemQuestions = 0;
-    int keySections = 0, keyPairs = 0;
-    int analysisSections = 0, analyses = 0;
-};
 // The differences between a bank and its expected size, one line each.
 QStringList extentProblems(const ChoiceBank& bank, const BankExtent& expected);
 

@@ -1,11 +1,15 @@
 // The reference of the benchmarks: a bare Qt Widgets program that shows one window with one
 // label. With NCRE2C_EXIT_WHEN_SHOWN set it ends as soon as the window is on screen; with
-// NCRE2C_EXIT_WHEN_PAINTED set it ends once the window has been painted.
+// NCRE2C_EXIT_WHEN_PAINTED set it ends once the window has been painted. With
+// NCRE2C_REPORT_MEMORY set it prints, at the end, its resident memory by kind as one JSON line.
 
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QLabel>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
@@ -18,6 +22,16 @@ protected:
     }
 };
 
+// Resident memory of this process by kind, in MiB: "RssAnon" (private) or "RssFile" (mapped files).
+double rssMiB(const char* kind) {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray key = QByteArray(kind) + ':';
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key)) return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -28,5 +42,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("NCRE2C_EXIT_WHEN_PAINTED")) label.installEventFilter(&quitAfterPaint);
     label.show();
     if (qEnvironmentVariableIsSet("NCRE2C_EXIT_WHEN_SHOWN")) QTimer::singleShot(0, &app, &QApplication::quit);
-    return app.exec();
+    const int rc = app.exec();
+    if (qEnvironmentVariableIsSet("NCRE2C_REPORT_MEMORY"))
+        std::printf("{\"rss_anon_mib\": %.2f, \"rss_file_mib\": %.2f}\n", rssMiB("RssAnon"), rssMiB("RssFile"));
+    return rc;
 }

@@ -129,6 +129,9 @@ def main():
     env = dict(startup.bench_env(), NCRE2C_EXIT_WHEN_PAINTED="1")
     bare_painted = statistics.median(startup.run_once([os.path.join(build, "ncre2c-bare")], env)[1]
                                      for _ in range(max(3, walks)))
+    bare_split = subprocess.run([os.path.join(build, "ncre2c-bare")], capture_output=True, text=True,
+                                env=dict(env, NCRE2C_REPORT_MEMORY="1"), check=True)
+    bare_split = json.loads(bare_split.stdout.strip().splitlines()[-1])
     walk_runs = [bench(build, "walk") for _ in range(walks)]
     w = walk_runs[0]
     peak = statistics.median(x["peak_rss_mib"] for x in walk_runs)
@@ -149,10 +152,17 @@ def main():
         f" font rasters), {w['rss_file_after_walk_mib']:.1f} MiB mapped files (libraries, font files)")
     out(f"    at the main menu:        {w['rss_anon_at_menu_mib']:.1f} MiB private, "
         f"{w['rss_file_at_menu_mib']:.1f} MiB mapped files")
+    out(f"    bare Qt, window painted: {bare_split['rss_anon_mib']:.1f} MiB private, "
+        f"{bare_split['rss_file_mib']:.1f} MiB mapped files")
+    private_over = w["rss_anon_after_walk_mib"] - bare_split["rss_anon_mib"]
+    out(f"    private memory after the walk over bare Qt painted: {private_over:+.1f} MiB"
+        f" (mapped font and library pages are shared and can be dropped by the system)")
     if w["content_problems"]:
         out("  NOTE: content problems: " + "; ".join(w["content_problems"]))
     summary.append(("memory after the walk over bare Qt", f"{walk_over:.1f} MiB", f"<= {TARGET_MEMORY_MIB:g} MiB",
                     walk_over <= TARGET_MEMORY_MIB))
+    summary.append(("  of it private memory", f"{private_over:.1f} MiB", f"<= {TARGET_MEMORY_MIB:g} MiB",
+                    private_over <= TARGET_MEMORY_MIB))
 
     out("")
     out("targets:")
