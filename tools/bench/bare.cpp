@@ -5,11 +5,12 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QLabel>
 #include <QTimer>
 
 #include <cstdio>
+
+#include "proc_memory.h"
 
 namespace {
 
@@ -22,15 +23,6 @@ protected:
     }
 };
 
-// Resident memory of this process by kind, in MiB: "RssAnon" (private) or "RssFile" (mapped files).
-double rssMiB(const char* kind) {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray key = QByteArray(kind) + ':';
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key)) return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
 
 } // namespace
 
@@ -44,6 +36,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("NCRE2C_EXIT_WHEN_SHOWN")) QTimer::singleShot(0, &app, &QApplication::quit);
     const int rc = app.exec();
     if (qEnvironmentVariableIsSet("NCRE2C_REPORT_MEMORY"))
-        std::printf("{\"rss_anon_mib\": %.2f, \"rss_file_mib\": %.2f}\n", rssMiB("RssAnon"), rssMiB("RssFile"));
+        std::printf("{\"rss_anon_mib\": %.2f, \"rss_file_mib\": %.2f}\n", bench::rssMiB("RssAnon"), bench::rssMiB("RssFile"));
     return rc;
 }

@@ -22,6 +22,8 @@
 #include "ui/form.h"
 #include "ui/platform.h"
 
+#include "proc_memory.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -62,16 +64,7 @@ double peakRssMiB() {
     return double(u.ru_maxrss) / 1024.0;
 }
 
-// Present resident memory of this process by kind (/proc/self/status, in MiB): "RssAnon"
-// (heap and other private memory), "RssFile" (mapped files: libraries, fonts), "RssShmem".
-double rssMiB(const char* kind) {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray key = QByteArray(kind) + ':';
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key)) return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
+using bench::rssMiB;
 
 // Lets Qt paint and deletes the widgets of unloaded windows, as the event loop does between two
 // user actions.
