@@ -4,6 +4,7 @@
 #include "textlayout.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -343,8 +344,44 @@ void TextBox::insertFromMimeData(const QMimeData* source) {
 
 // ---- OptionButton --------------------------------------------------------------------------
 
+namespace {
+
+// What assistive technology (screen readers, the desktop's accessibility bus) is told about an
+// option button: a radio button with its caption, checked or not, that can be pressed.
+class OptionButtonAccessible : public QAccessibleWidget {
+public:
+    explicit OptionButtonAccessible(OptionButton* b) : QAccessibleWidget(b, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? button()->Caption() : QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override { return QStringList{pressAction()} << QAccessibleWidget::actionNames(); }
+    void doAction(const QString& action) override {
+        if (action != pressAction()) return QAccessibleWidget::doAction(action);
+        if (button()->isEnabled()) button()->click(); // as a user's click: selects and raises Click
+    }
+
+private:
+    OptionButton* button() const { return static_cast<OptionButton*>(widget()); }
+};
+
+QAccessibleInterface* accessibleControl(const QString&, QObject* object) {
+    if (auto* b = qobject_cast<OptionButton*>(object)) return new OptionButtonAccessible(b);
+    return nullptr;
+}
+
+} // namespace
+
 OptionButton::OptionButton(Form* form, const QString& name, int index, QWidget* parent)
     : QAbstractButton(parent), ControlBase(form, name, index) {
+    static const bool accessible = (QAccessible::installFactory(accessibleControl), true);
+    Q_UNUSED(accessible);
     setCheckable(true);
     setAutoExclusive(false);
     setFocusPolicy(Qt::StrongFocus);

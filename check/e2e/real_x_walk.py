@@ -382,7 +382,7 @@ def walk(session):
 
     # A chapter: its sections fill the list; a section: its overview shows.
     items = syllabus_items(content, CHOICE_CHAPTER)
-    click(control(hub, "check box", CHOICE_CHAPTER))
+    click(control(hub, "radio button", CHOICE_CHAPTER))
     wait_for("the sections of " + CHOICE_CHAPTER,
              lambda: [c.get_name() for c in controls(screen.windows()[HUB], "list item")] == [n for n, _ in items])
     overview = dict(items)[CHOICE_SECTION]
@@ -403,17 +403,20 @@ def walk(session):
         click(control(screen.windows()[CHOICE], "push button", "下一题"))
         wait_text(f"stem of question {n}", lambda: texts(screen.windows()[CHOICE])[0], norm(q["stem"]))
         choice = screen.windows()[CHOICE]
-        options = [c.get_name() for c in controls(choice, "check box")]
+        options = [c.get_name() for c in controls(choice, "radio button")]
         check(f"options of question {n}", options, [norm(q[k]) for k in letters])
         check(f"verdict box of question {n}", texts(choice)[1], "")
         if n == 1:
             # A wrong pick, then the right one; then the analysis of this question.
             key = letters.index(q["key"].strip())
             wrong = (key + 1) % 4
-            click(controls(choice, "check box")[wrong])
+            click(controls(choice, "radio button")[wrong])
             wait_text("verdict after a wrong pick", lambda: texts(screen.windows()[CHOICE])[1], "错误")
-            click(controls(screen.windows()[CHOICE], "check box")[key])
+            click(controls(screen.windows()[CHOICE], "radio button")[key])
             wait_text("verdict after the right pick", lambda: texts(screen.windows()[CHOICE])[1], "正确")
+            chosen = [c.get_state_set().contains(Atspi.StateType.CHECKED)
+                      for c in controls(screen.windows()[CHOICE], "radio button")]
+            check("options chosen after the right pick", chosen, [i == key for i in range(4)])
             click(control(screen.windows()[CHOICE], "push button", "分析"))
             review = screen.expect_windows(CHOICE, REVIEW) and screen.windows()[REVIEW]
             check("analysis", texts(review)[0], norm(q.get("analysis", "")))
@@ -461,7 +464,7 @@ def walk(session):
 
     # The program examples of a chapter: error fix first, then the programming task.
     chapter, task = first_example_chapter(content)
-    click(control(hub, "check box", chapter))
+    click(control(hub, "radio button", chapter))
     wait_for("程序实例 in the list", lambda: controls(screen.windows()[HUB], "list item", PROGRAM_EXAMPLES))
     click(control(screen.windows()[HUB], "list item", PROGRAM_EXAMPLES))
     click(control(screen.windows()[HUB], "push button", "本章节同步习题训练"))

@@ -4,6 +4,8 @@
 #include "support/harness.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTextBlock>
@@ -227,6 +229,28 @@ private slots:
         p.Combo1().pickFromList(1);
         QCOMPARE(p.log, QStringList{"Combo1_Click 填空题"});
         QCOMPARE(p.Combo1().Text(), QStringLiteral("填空题"));
+    }
+
+    void optionButtonsTellAssistiveTechnologyWhatTheyAre() {
+        Probe& p = ui::form<Probe>();
+        p.Load();
+        p.log.clear();
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&p.Option1(2));
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::RadioButton);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("选项2"));
+        QVERIFY(a->state().checkable);
+        QVERIFY(!a->state().checked);
+        p.Option1(2).setCaption(QStringLiteral("第三个答案"));
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("第三个答案"));
+        // Pressing it through the accessibility interface is a user's click.
+        p.Option1(0).setValue(true);
+        p.log.clear();
+        QVERIFY(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(a->state().checked);
+        QVERIFY(!p.Option1(0).Value());
+        QCOMPARE(p.log, QStringList{"Option1_Click 2"});
     }
 
     void listClickComesFromTheUserNotFromFocus() {
