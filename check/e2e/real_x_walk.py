@@ -155,6 +155,8 @@ class Session:
         if self.proc and self.proc.poll() is None:
             self.proc.kill()
             self.proc.wait()
+        if self.proc:
+            self.err.close()
         if self.xvfb:
             self.xvfb.terminate()
             self.xvfb.wait()
@@ -240,7 +242,8 @@ class Screen:
         return sorted(out)
 
     def expect_windows(self, *titles):
-        """Waits until exactly these windows are on screen, both on the bus and on the display."""
+        """Waits until exactly these windows are on screen, both on the bus and on the display;
+        returns the first of them."""
         want = sorted(titles)
 
         def probe():
@@ -418,7 +421,7 @@ def walk(session):
                       for c in controls(screen.windows()[CHOICE], "radio button")]
             check("options chosen after the right pick", chosen, [i == key for i in range(4)])
             click(control(screen.windows()[CHOICE], "push button", "分析"))
-            review = screen.expect_windows(CHOICE, REVIEW) and screen.windows()[REVIEW]
+            review = screen.expect_windows(REVIEW, CHOICE)
             check("analysis", texts(review)[0], norm(q.get("analysis", "")))
             close_by_frame(screen, REVIEW)
             screen.expect_windows(CHOICE)
@@ -427,7 +430,7 @@ def walk(session):
 
     # One step past the last question: the end-of-set message.
     click(control(screen.windows()[CHOICE], "push button", "下一题"))
-    prompt = screen.expect_windows(CHOICE, PROMPT) and screen.windows()[PROMPT]
+    prompt = screen.expect_windows(PROMPT, CHOICE)
     said = " ".join(c.get_name() for c in controls(prompt, "label"))
     if "本套选择题已做完" not in said:
         raise WalkFailure(f"end-of-set message: {said!r}")
@@ -448,7 +451,7 @@ def walk(session):
     xdotool("type", "--delay", "20", "p=&a")
     wait_text("the typed answer", lambda: texts(screen.windows()[FILLIN])[1], "p=&a")
     click(control(screen.windows()[FILLIN], "push button", "评析"))
-    review = screen.expect_windows(FILLIN, REVIEW) and screen.windows()[REVIEW]
+    review = screen.expect_windows(REVIEW, FILLIN)
     want = "你输入的答案是：p=&a\n" + norm(fq["key"]) + ("\n" + norm(fq["analysis"]) if "analysis" in fq else "")
     check("fill-in review", texts(review)[0], want)
     close_by_frame(screen, REVIEW)
@@ -481,7 +484,7 @@ def walk(session):
     control(prog, "label", chapter)
     wait_text("the programming task", lambda: texts(screen.windows()[PROGRAMMING])[0], norm(task["text"]))
     click(control(screen.windows()[PROGRAMMING], "push button", "提示"))
-    hint = screen.expect_windows(PROGRAMMING, ANSWER_HINT) and screen.windows()[ANSWER_HINT]
+    hint = screen.expect_windows(ANSWER_HINT, PROGRAMMING)
     check("the reference program", texts(hint)[0], norm(task["reference"]))
     close_by_frame(screen, ANSWER_HINT)
     screen.expect_windows(PROGRAMMING)
