@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -14,6 +15,7 @@
 #include <QPainterPath>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -529,13 +531,24 @@ private:
 
 ComboBox::ComboBox(Form* form, const QString& name, int index, QWidget* parent, bool editable)
     : QComboBox(parent), ControlBase(form, name, index), editable_(editable) {
-    setEditable(editable);
-    setInsertPolicy(QComboBox::NoInsert);
-    setMaxVisibleItems(8);
     if (editable) {
+        // The edit field completes nothing. Qt gives a new edit field a completer of its own
+        // unless it has one already, so it holds a shared idle one while it is put in place.
+        // (What setEditable(true) does besides, done here by hand.)
+        static QCompleter* const idle = new QCompleter(qApp);
+        auto* edit = new QLineEdit(this);
+        edit->setPalette(palette());
+        edit->setCompleter(idle);
+        setLineEdit(edit);
         setCompleter(nullptr);
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        if (style()->styleHint(QStyle::SH_ComboBox_Popup, &opt, this))
+            view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setDuplicatesEnabled(true);
     }
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(8);
     setFont(FontSpec{});
     // The list's own "item chosen" signal is emitted for a pick by mouse or keyboard in the
     // open list only; typing and Enter in the edit field never reach it. QComboBox connected to
