@@ -541,15 +541,28 @@ ComboBox::ComboBox(Form* form, const QString& name, int index, QWidget* parent, 
         edit->setCompleter(idle);
         setLineEdit(edit);
         setCompleter(nullptr);
-        QStyleOptionComboBox opt;
-        initStyleOption(&opt);
-        if (style()->styleHint(QStyle::SH_ComboBox_Popup, &opt, this))
-            view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setDuplicatesEnabled(true);
     }
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
     setFont(FontSpec{});
+    // The open list is made when it is first needed (see preparePopup).
+}
+
+void ComboBox::showPopup() {
+    preparePopup();
+    QComboBox::showPopup();
+}
+
+void ComboBox::preparePopup() {
+    if (popupReady_) return;
+    popupReady_ = true;
+    if (editable_) {
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        if (style()->styleHint(QStyle::SH_ComboBox_Popup, &opt, this))
+            view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
     // The list's own "item chosen" signal is emitted for a pick by mouse or keyboard in the
     // open list only; typing and Enter in the edit field never reach it. QComboBox connected to
     // it first, so the current item and text are set by the time the pick arrives here.
@@ -640,7 +653,11 @@ void ComboBox::keyPressEvent(QKeyEvent* e) {
 
 void ComboBox::setFont(const FontSpec& f) {
     font_ = f;
-    QComboBox::setFont(toQFont(f));
+    // A combo box makes its open list on every font change: the program's own font, which it
+    // has already, is left inherited.
+    const QFont q = toQFont(f);
+    if (!testAttribute(Qt::WA_SetFont) && q == font()) return;
+    QComboBox::setFont(q);
 }
 
 void ComboBox::setBackColor(VbColor c) {

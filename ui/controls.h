@@ -243,13 +243,17 @@ public:
     // Test hook: opens the list and picks item i as the user would.
     void pickFromList(int i);
 
+    void showPopup() override;
+
 protected:
     void wheelEvent(QWheelEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void preparePopup();
     void onPicked();
     bool editable_;
+    bool popupReady_ = false;
 };
 
 class ListBox : public QListWidget, public ControlBase, public Styled {

@@ -229,6 +229,27 @@ private slots:
         p.Combo1().pickFromList(1);
         QCOMPARE(p.log, QStringList{"Combo1_Click 填空题"});
         QCOMPARE(p.Combo1().Text(), QStringLiteral("填空题"));
+        // The keyboard way: Alt+Down opens the list, an arrow moves in it, Enter picks.
+        p.log.clear();
+        QTest::keyClick(&p.Combo1(), Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView* list = p.Combo1().view();
+        QTRY_VERIFY(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(p.log, QStringList{"Combo1_Click 选择题"});
+        QCOMPARE(p.Combo1().Text(), QStringLiteral("选择题"));
+    }
+
+    void comboFontAndEditFieldAsDesigned() {
+        Probe& p = ui::form<Probe>();
+        ui::ComboBox& combo = p.Combo1();
+        QCOMPARE(combo.font(), ui::toQFont({QStringLiteral("宋体"), 9}));
+        QVERIFY(!combo.lineEdit()->completer()); // typed text is never completed
+        combo.setFont({QStringLiteral("黑体"), 12, true});
+        QCOMPARE(combo.font(), ui::toQFont({QStringLiteral("黑体"), 12, true}));
+        QCOMPARE(combo.view()->font(), combo.font()); // the open list follows
+        combo.setFont({QStringLiteral("宋体"), 9});
+        QCOMPARE(combo.font(), ui::toQFont({QStringLiteral("宋体"), 9}));
     }
 
     void optionButtonsTellAssistiveTechnologyWhatTheyAre() {
