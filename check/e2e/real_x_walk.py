@@ -27,7 +27,7 @@ import warnings
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 from Xlib import X, display as xdisplay, protocol  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "contentcheck"))
@@ -50,6 +50,9 @@ ANSWER_HINT = "答案提示"
 
 CHOICE_CHAPTER, CHOICE_SECTION = "指针", "函数之间地址值的传递"
 PROGRAM_EXAMPLES = "程序实例"
+
+
+A11Y_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 
 class WalkFailure(Exception):
@@ -118,7 +121,7 @@ def first_example_chapter(content):
 class Session:
     def __init__(self, program, content):
         self.program, self.content = program, content
-        self.xvfb = self.proc = None
+        self.xvfb = self.a11y = self.proc = None
         self.tmp = tempfile.TemporaryDirectory(prefix="ncre2c-e2e-")
 
     def start(self):
@@ -136,13 +139,24 @@ class Session:
         os.close(r)
         os.environ["DISPLAY"] = ":" + number.decode().strip()
         self.x = xdisplay.Display()
-        # Asking for the desktop starts the accessibility bus before the program looks for it.
-        Atspi.get_desktop(0)
         runtime = os.path.join(self.tmp.name, "runtime")
         os.mkdir(runtime, 0o700)
+        os.environ["XDG_RUNTIME_DIR"] = runtime
+        # The accessibility bus of this display, started here rather than by bus activation
+        # (which would start it with the session bus's environment, not this display's), and
+        # up before the program looks for it.
+        self.a11y = subprocess.Popen([A11Y_BUS_LAUNCHER, "--launch-immediately"],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        session_bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+
+        def a11y_bus_up():
+            owned = session_bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                          "NameHasOwner", GLib.Variant("(s)", ("org.a11y.Bus",)),
+                                          GLib.VariantType("(b)"), Gio.DBusCallFlags.NONE, -1, None)
+            return owned.unpack()[0]
+        wait_for("the accessibility bus", a11y_bus_up)
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   NCRE2C_CONTENT_DIR=self.content, XDG_RUNTIME_DIR=runtime,
-                   HOME=self.tmp.name)
+                   NCRE2C_CONTENT_DIR=self.content, HOME=self.tmp.name)
         self.err = open(os.path.join(self.tmp.name, "stderr.txt"), "w+")
         self.proc = subprocess.Popen([self.program], env=env, stdout=subprocess.DEVNULL, stderr=self.err)
 
@@ -157,6 +171,9 @@ class Session:
             self.proc.wait()
         if self.proc:
             self.err.close()
+        if self.a11y:
+            self.a11y.terminate()
+            self.a11y.wait()
         if self.xvfb:
             self.xvfb.terminate()
             self.xvfb.wait()
