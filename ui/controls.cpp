@@ -534,7 +534,7 @@ ComboBox::ComboBox(Form* form, const QString& name, int index, QWidget* parent, 
     if (editable) {
         // The edit field completes nothing. Qt gives a new edit field a completer of its own
         // unless it has one already, so it holds a shared idle one while it is put in place.
-        // (What setEditable(true) does besides, done here by hand.)
+        // The rest of what setEditable(true) would do is here and in preparePopup.
         static QCompleter* const idle = new QCompleter(qApp);
         auto* edit = new QLineEdit(this);
         edit->setPalette(palette());
