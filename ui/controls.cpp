@@ -70,6 +70,18 @@ QString toDisplay(const QString& model) {
     return s;
 }
 
+// A line that begins with ideographic spaces gets an invisible word joiner in front in a text
+// box: Qt lays the first word after a line's leading blanks out on that line even when it does
+// not fit there, where the blanks are meant to push it to the next line.
+constexpr QChar WordJoiner(0x2060);
+
+QString toBoxDisplay(const QString& model) {
+    QStringList lines = toDisplay(model).split(u'\n');
+    for (QString& line : lines)
+        if (line.startsWith(QChar(0x3000))) line.prepend(WordJoiner);
+    return lines.join(u'\n');
+}
+
 } // namespace
 
 QCursor linkCursor() {
@@ -136,6 +148,12 @@ void Label::setBackStyle(int s) {
     applyColors();
 }
 
+void Label::setBorderStyle(int s) {
+    border_ = s;
+    setContentsMargins(s ? QMargins(1, 1, 1, 1) : QMargins());
+    update();
+}
+
 void Label::applyColors() {
     setAutoFillBackground(backStyle_ == 1);
     setRole(this, QPalette::Window, back_);
@@ -154,6 +172,10 @@ void Label::setLinkPointer(bool on) {
 
 void Label::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    if (border_) {
+        p.setPen(QColor(Qt::black));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     drawPlainText(p, contentsRect(), QLabel::text(), font(), {hAlign(alignment_), wordWrap(), false});
 }
@@ -224,6 +246,7 @@ QString TextBox::Text() const {
     s.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     s.replace(QChar::LineSeparator, QLatin1Char('\n'));
     s.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    s.remove(WordJoiner);
     return s;
 }
 
@@ -231,7 +254,7 @@ void TextBox::setText(const QString& text) {
     text_ = text;
     edited_ = false;
     settingText_ = true;
-    setPlainText(toDisplay(text));
+    setPlainText(toBoxDisplay(text));
     applyAlignment();
     settingText_ = false;
     moveCursor(QTextCursor::Start);
