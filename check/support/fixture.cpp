@@ -135,10 +135,11 @@ QStringList completeChapterTestContent(const QString& folder) {
 }
 
 bool copyCompleteContent(const QString& source, const QString& target) {
-    QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
+    const QDir from(QDir(source).absolutePath());
+    QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        const QString to = target + QLatin1Char('/') + QDir(source).relativeFilePath(path);
+        const QString to = target + QLatin1Char('/') + from.relativeFilePath(path);
         if (!QDir().mkpath(QFileInfo(to).path()) || !QFile::copy(path, to)) return false;
     }
     completeChapterTestContent(target);

@@ -19,9 +19,10 @@ using ui::form;
 
 const QString CrLf = QStringLiteral("\r\n");
 
-// A sample of the longest stems: the numbered line, a program, the question.
+// A sample of the longest stems: the numbered line (its number is the question's), a program, the
+// question.
 const QStringList SampleStem = {
-    QStringLiteral("9.有以下程序"),
+    QStringLiteral("有以下程序"),
     QStringLiteral("#include <stdio.h>"),
     QStringLiteral("main()"),
     QStringLiteral("{"),
@@ -53,7 +54,7 @@ ChapterTestWindow& pick(const QString& chapter) {
 void stepTo(ChapterTestWindow& w, int n) {
     for (int i = 0; i < n; ++i) w.cmd_Click(1);
     if (!chapterTestBank().record(w.id(), w.Combo1().Text(), n)) {
-        w.Text2().setText(SampleStem.join(CrLf));
+        w.Text2().setText(QStringLiteral("%1.").arg(n) + SampleStem.join(CrLf));
         for (int i = 0; i < 4; ++i) w.Optbutton(i).setCaption(SampleOptions[i]);
     }
 }
@@ -118,16 +119,20 @@ shots::Register reviewBasics(QStringLiteral("review-basics"), QStringLiteral("Fo
                              [] { return one(review(QStringLiteral("数据结构与算法"), 18)); });
 
 shots::Register reviewRecord(QStringLiteral("review-record"), QStringLiteral("Form3 showing the longest review record of 数组"), [] {
-    Form3& f = review(QStringLiteral("数组"), 21);
+    const QString chapter = QStringLiteral("数组");
+    Form3& f = review(chapter, 21);
     // The longest record of the chapter, clicked as the examinee would.
-    int longest = 1;
+    int longest = 0;
+    qsizetype lines = 0;
     for (int n = 1; n <= 21; ++n)
-        if (const ReviewRecord* r = reviewBank().find(QStringLiteral("数组"), n);
-            r && r->lines.size() > (reviewBank().find(QStringLiteral("数组"), longest) ? reviewBank().find(QStringLiteral("数组"), longest)->lines.size() : 0))
+        if (const ReviewRecord* r = reviewBank().find(chapter, n); r && r->lines.size() > lines) {
             longest = n;
-    f.NumberCell_Click(longest);
-    if (!reviewBank().find(QStringLiteral("数组"), longest)) {
+            lines = r->lines.size();
+        }
+    f.NumberCell_Click(longest > 0 ? longest : 9);
+    if (longest == 0) {
         QStringList sample = SampleStem;
+        sample.first().prepend(QStringLiteral("9."));
         sample << QStringLiteral("(A)3,19                  (B)4,19") << QStringLiteral("(C)3,10                  (D)4,10")
                << QStringLiteral("正确答案：A");
         f.Text2().setText(sample.join(CrLf));
