@@ -12,18 +12,18 @@
 #include "tests/window/test_bank.h"
 #include "ui/look.h"
 #include "ui/platform.h"
+#include "ui/style.h"
 
 #include <QDir>
 #include <QPixmapCache>
-#include <QStyleFactory>
 
 namespace shell {
 
 void setupApplication(QApplication& app) {
     // Windows hide and unload one another; only "退出" ends the run.
     app.setQuitOnLastWindowClosed(false);
-    // A style that shows the back colours of the graphical buttons.
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // A style that shows the back colours of the designs, with the classic scroll bars.
+    app.setStyle(ui::makeStyle());
     // The style caches the drawn panels of buttons under the palette of each control, and every
     // control has a palette of its own: the panels of windows long unloaded would fill the
     // default 10 MB. 2 MB still holds a few hundred panels, more than the windows on screen show.
@@ -31,8 +31,9 @@ void setupApplication(QApplication& app) {
     app.setFont(ui::toQFont({QStringLiteral("宋体"), 9}));
     app.setWindowIcon(windowIcon());
     app.setApplicationName(QStringLiteral("ncre2c"));
-    // The installation folder "C:\二级C" is the folder the content files are installed in.
-    ui::setInstallRootFolder(QDir(content::contentDir()).absoluteFilePath(QStringLiteral("..")));
+    // The installation folder "C:\二级C", with the paper folders (答案, 考生文件夹, 原始素材), is
+    // the content folder's "papers".
+    ui::setInstallRootFolder(QDir(content::contentDir()).absoluteFilePath(QStringLiteral("papers")));
 }
 
 void loadAllContent() {

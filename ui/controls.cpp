@@ -170,6 +170,10 @@ void Label::setLinkPointer(bool on) {
     else unsetCursor();
 }
 
+bool Label::CaptionFits() const {
+    return fitPlainText(QLabel::text(), font(), contentsRect().size(), {hAlign(alignment_), wordWrap(), false}).fits;
+}
+
 void Label::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (border_) {
@@ -215,7 +219,65 @@ void CommandButton::setCaption(const QString& text) {
 
 void CommandButton::setBackColor(VbColor c) {
     back_ = c;
+    graphical_ = true;
     setRole(this, QPalette::Button, c);
+    update();
+}
+
+QRect CommandButton::captionRect() const { return rect().adjusted(3, 3, -3, -3); }
+
+bool CommandButton::CaptionFits() const {
+    if (!graphical_) return QFontMetrics(font()).horizontalAdvance(QPushButton::text()) <= width() - 6;
+    return fitPlainText(caption_, font(), captionRect().size(), {Qt::AlignHCenter, true, true}).fits;
+}
+
+void CommandButton::paintEvent(QPaintEvent* e) {
+    if (!graphical_) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    const QRect r = rect();
+    const bool sunken = isDown() || isChecked();
+    p.fillRect(r, toQColor(back_));
+    // The classic two-pixel border: light above and left, dark below and right; reversed when
+    // pressed, so the face itself keeps its designed colour in every state.
+    const QColor light(255, 255, 255), midLight(227, 227, 227), shadow(160, 160, 160), dark(64, 64, 64);
+    const auto edge = [&](const QRect& box, const QColor& topLeft, const QColor& bottomRight) {
+        p.setPen(topLeft);
+        p.drawLine(box.topLeft(), box.topRight() - QPoint(1, 0));
+        p.drawLine(box.topLeft(), box.bottomLeft() - QPoint(0, 1));
+        p.setPen(bottomRight);
+        p.drawLine(box.bottomLeft(), box.bottomRight());
+        p.drawLine(box.topRight(), box.bottomRight());
+    };
+    if (sunken) {
+        edge(r, dark, light);
+        edge(r.adjusted(1, 1, -1, -1), shadow, midLight);
+    } else {
+        edge(r, light, dark);
+        edge(r.adjusted(1, 1, -1, -1), midLight, shadow);
+    }
+    QRect textRect = captionRect();
+    if (sunken) textRect.translate(1, 1);
+    const QFont f = font();
+    if (isEnabled()) {
+        p.setPen(toQColor(fore_));
+        drawPlainText(p, textRect, caption_, f, {Qt::AlignHCenter, true, true});
+    } else {
+        // Greyed caption, engraved in the face as the classic look draws it.
+        p.setPen(light);
+        drawPlainText(p, textRect.translated(1, 1), caption_, f, {Qt::AlignHCenter, true, true});
+        p.setPen(shadow);
+        drawPlainText(p, textRect, caption_, f, {Qt::AlignHCenter, true, true});
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect fr;
+        fr.initFrom(this);
+        fr.rect = r.adjusted(4, 4, -4, -4);
+        fr.backgroundColor = toQColor(back_);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fr, &p, this);
+    }
 }
 
 void CommandButton::setFont(const FontSpec& f) {
@@ -480,6 +542,18 @@ bool OptionButton::hitButton(const QPoint& pos) const { return rect().contains(p
 
 QSize OptionButton::sizeHint() const { return QSize(200, fontMetrics().height() + 4); }
 
+QRect OptionButton::captionRect() const {
+    QStyleOptionButton opt;
+    opt.initFrom(this);
+    const int ind = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &opt, this);
+    const int spacing = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &opt, this);
+    return rect().adjusted(ind + spacing + 1, 0, 0, 0);
+}
+
+bool OptionButton::CaptionFits() const {
+    return fitPlainText(caption_, font(), captionRect().size(), {Qt::AlignLeft, true, true}).fits;
+}
+
 void OptionButton::paintEvent(QPaintEvent*) {
     QStylePainter p(this);
     QStyleOptionButton opt;
@@ -488,11 +562,10 @@ void OptionButton::paintEvent(QPaintEvent*) {
     if (isDown()) opt.state |= QStyle::State_Sunken;
     const int ind = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &opt, this);
     const int indH = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &opt, this);
-    const int spacing = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &opt, this);
     opt.rect = QRect(1, (height() - indH) / 2, ind, indH);
     p.drawPrimitive(QStyle::PE_IndicatorRadioButton, opt);
 
-    const QRect textRect = rect().adjusted(ind + spacing + 1, 0, 0, 0);
+    const QRect textRect = captionRect();
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     // The wrapped caption sits centred in the height, as the original's captions do.
     const QRect used = drawPlainText(p, textRect, caption_, font(), {Qt::AlignLeft, true, true});

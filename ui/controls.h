@@ -94,6 +94,8 @@ public:
     int BorderStyle() const { return border_; }
     void setBorderStyle(int s);
     void setLinkPointer(bool on);
+    // Whether every line of the caption shows whole inside the label.
+    bool CaptionFits() const;
 
     std::function<void()> Click;
     std::function<void()> DblClick;
@@ -121,13 +123,22 @@ public:
     CommandButton(Form* form, const QString& name, int index, QWidget* parent);
     QString Caption() const { return caption_; }
     void setCaption(const QString& text);
-    // Graphical style: the back colour shows.
+    // Graphical style: the face is the back colour, flat, inside a raised (pressed: sunken)
+    // border; the focus shows as a dotted rectangle and a disabled caption is greyed.
     void setBackColor(VbColor c);
+    bool Graphical() const { return graphical_; }
+    // Whether every line of the caption shows whole on the button.
+    bool CaptionFits() const;
     void setFont(const FontSpec& f);
     std::function<void()> Click;
 
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
 private:
+    QRect captionRect() const;
     QString caption_;
+    bool graphical_ = false;
 };
 
 class TextBox : public QTextEdit, public ControlBase, public Styled {
@@ -192,6 +203,8 @@ public:
     void setFont(const FontSpec& f);
     // Clears every option button whose container is parent, raising nothing.
     static void clearGroup(QWidget* parent);
+    // Whether every line of the caption shows whole beside the option's circle.
+    bool CaptionFits() const;
 
     std::function<void()> Click;
 
@@ -204,6 +217,7 @@ protected:
 
 private:
     void clearSiblings();
+    QRect captionRect() const;
     QString caption_;
 };
 

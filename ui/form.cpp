@@ -91,6 +91,18 @@ void Form::setDesignBorder(Border b, bool minButton, bool maxButton) {
     maxButton_ = maxButton;
 }
 
+QRect placeOnScreen(const Twips& place, const QRect& screen) {
+    QRect r = toPx(place);
+    if (place.left != Centered || place.top != Centered) return r;
+    // The designed places lie on a desktop of 1024 × 768 pixels at the top left of the screen.
+    // A window without a place of its own opens in the middle of that desktop, so that it stands
+    // where the designs expect it among the windows that have one: a hint shown with it at its
+    // designed place falls below its title, as it was drawn to, on any screen size.
+    const QRect desk = screen.intersected(QRect(0, 0, 1024, 768));
+    r.moveCenter(desk.isEmpty() ? screen.center() : desk.center());
+    return r;
+}
+
 void Form::Load() {
     if (window_) return;
     auto* w = new Window(this);
@@ -110,12 +122,7 @@ void Form::Load() {
     if (border_ == Border::FixedToolWindow || border_ == Border::SizableToolWindow) flags |= Qt::Tool;
     if (topmost_) flags |= Qt::WindowStaysOnTopHint;
     w->setWindowFlags(flags);
-    QRect r = toPx(place_);
-    if (place_.left == Centered && place_.top == Centered) {
-        // No fixed place in the design: centre on the screen.
-        const QRect screen = w->screen() ? w->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-        r.moveCenter(screen.center());
-    }
+    const QRect r = placeOnScreen(place_, w->screen() ? w->screen()->availableGeometry() : QRect(0, 0, 1024, 768));
     w->setGeometry(r);
     const bool fixed = border_ == Border::FixedSingle || border_ == Border::FixedDialog ||
                        border_ == Border::FixedToolWindow || border_ == Border::None;

@@ -25,8 +25,13 @@ namespace ui {
 class Design;
 class Form;
 
-// A design place whose left and top are Centered opens in the middle of the screen.
+// A design place whose left and top are Centered opens in the middle of the designs' desktop:
+// 1024 × 768 pixels at the top left of the screen, where the designed places lie.
 inline constexpr int Centered = -1;
+
+// The client area of a window on a screen (available geometry), in pixels: the designed place,
+// or for Centered the middle of the designs' desktop.
+QRect placeOnScreen(const Twips& place, const QRect& screen);
 
 enum class Border { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3, FixedToolWindow = 4, SizableToolWindow = 5 };
 

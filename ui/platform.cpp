@@ -19,9 +19,14 @@ std::unique_ptr<Platform>& current() {
     return p;
 }
 
-QString envOr(const char* name, const QString& fallback) {
+// A folder given by an environment variable (or the fallback), made absolute and clean: a
+// relative value is taken from the folder the program started in, whatever folder it has changed
+// to since, and ".." parts are resolved, so no relative path ever reaches the desktop.
+QString folderSetting(const char* name, const QString& fallback) {
+    static const QString startFolder = QDir::currentPath(); // read before any folder change of ours
     const QByteArray v = qgetenv(name);
-    return v.isEmpty() ? fallback : QString::fromLocal8Bit(v);
+    const QString folder = v.isEmpty() ? fallback : QString::fromLocal8Bit(v);
+    return QDir::cleanPath(QDir(startFolder).absoluteFilePath(folder));
 }
 
 const QString kInstallRoot = QStringLiteral("c:\\二级c");
@@ -55,12 +60,12 @@ QString localPathFor(const QString& windowsPath) {
     QString base;
     if (!parts.isEmpty() && parts.first().toLower() == kInstallRoot.mid(3)) {
         parts.removeFirst();
-        base = envOr("NCRE2C_INSTALL_ROOT", installRootFolder());
+        base = folderSetting("NCRE2C_INSTALL_ROOT", installRootFolder());
     } else {
-        base = envOr("NCRE2C_DRIVE_C",
-                     QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/c"));
+        base = folderSetting("NCRE2C_DRIVE_C",
+                             QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/c"));
     }
-    QString out = QDir::cleanPath(base);
+    QString out = base;
     for (const QString& part : parts) out += QLatin1Char('/') + part;
     return out;
 }
@@ -75,14 +80,18 @@ QStringList fileManagerArguments(const QString& commandLine) {
 
 // ---- DesktopPlatform -----------------------------------------------------------------------
 
-void DesktopPlatform::shellOpen(QWidget*, const QString& target, ShowCommand) {
+bool isOpenableLink(const QString& target) {
     const QUrl url(target, QUrl::StrictMode);
-    if (!url.isValid()) return;
+    if (!url.isValid()) return false;
     const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("mailto")) return !url.path().isEmpty();
+    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
+
+void DesktopPlatform::shellOpen(QWidget*, const QString& target, ShowCommand) {
     // Only the publisher's kinds of link are opened; never a local program or file.
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto"))
-        return;
-    QDesktopServices::openUrl(url);
+    if (!isOpenableLink(target)) return;
+    QDesktopServices::openUrl(QUrl(target, QUrl::StrictMode));
 }
 
 void DesktopPlatform::startProcess(const QString& commandLine) {

@@ -53,8 +53,13 @@ Platform& platform();
 std::unique_ptr<Platform> setPlatform(std::unique_ptr<Platform> p);
 
 // Where Windows paths land on this machine.
-//   "C:\二级C\..." (the installation folder) -> the installed content folder (NCRE2C_INSTALL_ROOT
-//   overrides it); any other path of drive C -> a per-user folder (NCRE2C_DRIVE_C overrides it).
+//   "C:\二级C\..." (the installation folder) -> the folder set with setInstallRootFolder (the
+//   program sets its content folder's "papers"); the environment variable NCRE2C_INSTALL_ROOT
+//   overrides it;
+//   any other path of drive C -> a per-user folder (…/ncre2c/c under the user's local data
+//   folder); NCRE2C_DRIVE_C overrides it.
+// The two variables may be relative (to the folder the program started in) and hold ".."; they
+// are made absolute and clean before use.
 // Returns an empty string for paths that name another drive or climb out with "..".
 QString localPathFor(const QString& windowsPath);
 // The local folder that stands for the installation folder "C:\二级C".
@@ -63,6 +68,10 @@ void setInstallRootFolder(const QString& folder);
 // The argument list that shows a folder in the desktop's file manager, for a command line of
 // the form "explorer /n,<Windows path>"; empty when the command line is not of that form.
 QStringList fileManagerArguments(const QString& commandLine);
+
+// Whether the desktop's opener may be handed this link: an http or https address with a host,
+// or a mailto address. Local files, programs and every other scheme are refused.
+bool isOpenableLink(const QString& target);
 
 // The real platform on this desktop.
 class DesktopPlatform : public Platform {

@@ -3,6 +3,9 @@
 // message box at start, an empty bank where the file belongs and full banks elsewhere, and a
 // program that still runs the study road from the main menu to "退出".
 //
+// Besides damaged bytes, the file's place may hold a pipe, a link to a device, a folder or a file
+// far too large: each must be refused at once, in bounded time and memory.
+//
 // Every bank is read once per process, so each (file, damage) case runs in a child process: this
 // executable started again with NCRE2C_DAMAGE set, on a damaged copy of the content folder
 // (NCRE2C_CONTENT_DIR). The parent prepares the copies, runs the children several at a time and
@@ -45,6 +48,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <functional>
 
 using ui::form;
@@ -132,8 +136,11 @@ bool isContinuation(char c) { return (uchar(c) & 0xC0) == 0x80; }
 struct Damage {
     QString name;
     // Changes the file's bytes; false when the damage does not apply to them. A null function
-    // removes the file.
+    // (and no `replace`) removes the file.
     std::function<bool(QByteArray&)> apply;
+    // Puts something else in the file's place (the file is removed first): a pipe, a link to a
+    // device, a folder, a file too large to read.
+    std::function<bool(const QString& path, const QByteArray& bytes)> replace = {};
 };
 
 const QList<Damage>& damages() {
@@ -175,6 +182,34 @@ const QList<Damage>& damages() {
          [](QByteArray& b) {
              b.insert(lineStart(b, b.size() / 2), "这一行既不是指令也不是文本\n");
              return true;
+         }},
+        // A NUL and other control characters inside a text line, in the middle.
+        {QStringLiteral("control characters"),
+         [](QByteArray& b) {
+             const QList<QByteArray> lines = b.split('\n');
+             const qsizetype middle = b.left(lineStart(b, b.size() / 2)).count('\n');
+             for (qsizetype i = middle; i < lines.size(); ++i)
+                 if (lines[i].startsWith('|') && lines[i].size() > 2) {
+                     QList<QByteArray> out = lines;
+                     out[i].insert(2, QByteArray("\0\x07\x1b[2J", 7));
+                     b = out.join('\n');
+                     return true;
+                 }
+             return false;
+         }},
+        // A named pipe: opening it would wait for a writer for good.
+        {QStringLiteral("a pipe"), {},
+         [](const QString& path, const QByteArray&) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+        // A link to an endless device.
+        {QStringLiteral("a link to /dev/zero"), {},
+         [](const QString& path, const QByteArray&) { return QFile::link(QStringLiteral("/dev/zero"), path); }},
+        {QStringLiteral("a folder"), {}, [](const QString& path, const QByteArray&) { return QDir().mkdir(path); }},
+        // The file's own lines, then far more than any bank holds (a sparse file: no disk used).
+        {QStringLiteral("oversize"), {},
+         [](const QString& path, const QByteArray& bytes) {
+             QFile f(path);
+             return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() &&
+                    f.resize(content::MaxContentFileSize + 1);
          }},
         // A directive whose quoted argument is not closed: the first one from the middle on
         // loses its last quote; a file without quoted arguments gets one that is not closed.
@@ -667,14 +702,20 @@ private slots:
             if (!copyContent(folder)) return false;
             if (d) {
                 const QString path = folder + '/' + file;
-                if (!d->apply) {
+                if (d->replace) {
+                    QFile f(path);
+                    if (!f.open(QIODevice::ReadOnly)) return false;
+                    const QByteArray bytes = f.readAll();
+                    f.close();
+                    if (!QFile::remove(path) || !d->replace(path, bytes)) return false;
+                } else if (!d->apply) {
                     if (!QFile::remove(path)) return false;
                 } else {
                     QFile f(path);
                     if (!f.open(QIODevice::ReadOnly)) return false;
                     QByteArray bytes = f.readAll();
                     f.close();
-                    if (!d->apply(bytes)) return true; // does not apply to this file
+                    if (!d->apply(bytes)) return QDir(folder).removeRecursively(); // does not apply to this file
                     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) return false;
                 }
             }

@@ -168,6 +168,30 @@ private slots:
         QVERIFY(!choiceWindow(window == QStringLiteral("Form6") ? "Form31" : "Form6").loaded());
     }
 
+    // The hint opens at its designed place over the error-correction window, which has no
+    // place of its own: on every screen it must leave the window's title (chapter and section)
+    // in sight.
+    void theExamplesHintLeavesTheTitleInSight_data() {
+        QTest::addColumn<QRect>("screen");
+        QTest::newRow("800x600") << QRect(0, 0, 800, 600);
+        QTest::newRow("1024x768") << QRect(0, 0, 1024, 768);
+        QTest::newRow("1280x1024") << QRect(0, 0, 1280, 1024);
+        QTest::newRow("1920x1080 below a panel") << QRect(0, 28, 1920, 1052);
+    }
+    void theExamplesHintLeavesTheTitleInSight() {
+        QFETCH(QRect, screen);
+        practice::Form7& examples = form<practice::Form7>();
+        examples.Load();
+        form<Form58>().Load();
+        const QRect window = ui::placeOnScreen(examples.designPlace(), screen);
+        const QRect title = examples.Frame4().geometry().translated(window.topLeft());
+        const QRect hint = ui::placeOnScreen(form<Form58>().designPlace(), screen);
+        QVERIFY2(screen.contains(window), "the window lies on the screen");
+        QVERIFY2(!hint.intersects(title), qPrintable(QStringLiteral("hint %1,%2 %3x%4 over the title at %5,%6")
+                                                        .arg(hint.x()).arg(hint.y()).arg(hint.width()).arg(hint.height())
+                                                        .arg(title.x()).arg(title.y())));
+    }
+
     void returningFromAPracticeWindowShowsTheHubUnchanged_data() {
         QTest::addColumn<int>("chapter");
         QTest::addColumn<int>("position");

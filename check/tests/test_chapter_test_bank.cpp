@@ -140,7 +140,6 @@ private slots:
         QTest::newRow("stem with two numbered lines") << oneQuestion("@q 1\n@stem\n|1.题\n|2.又一题\n" + Options) << "实有 2 行";
         QTest::newRow("stem numbered 11") << oneQuestion("@q 1\n@stem\n|11.题\n" + Options) << "第 1 题的题干以题号 11 开头";
         QTest::newRow("stem with a leading empty line") << oneQuestion("@q 1\n@stem\n|\n|1.题\n" + Options) << "以空行开头";
-        QTest::newRow("stem with a lone CR") << oneQuestion("@q 1\n@stem\n|1.题\ra\n" + Options) << "单独的回车或换行符";
         QTest::newRow("empty stem") << oneQuestion("@q 1\n@stem\n|\n" + Options) << "题干为空";
         QTest::newRow("chapter twice") << oneQuestion(q1 + Options) + "@chapter \"指针\" 1\n" + q1 + Options << "“指针”一章重复出现";
     }
@@ -151,6 +150,22 @@ private slots:
         const ChapterTestBank bank = bankFrom(file, &found);
         QVERIFY2(found.contains(problem), qPrintable(found));
         QVERIFY(bank.empty());
+    }
+
+    // A line break inside a stem line never comes from a content file (the file's reader refuses
+    // control characters), but the bank refuses it wherever its records come from.
+    void aLoneLineBreakInAStemIsRefused() {
+        for (const QString& stem : {QStringLiteral("1.题\ra"), QStringLiteral("1.题\na"), QStringLiteral("1.题\r\n\r")}) {
+            auto parsed = content::parseRecords(oneQuestion("@q 1\n@stem\n|1.题\n" + Options));
+            QVERIFY(parsed.ok());
+            for (content::Record& r : parsed.records)
+                if (r.tag == QLatin1String("stem")) r.text = stem;
+            ChapterTestBank bank;
+            const QString problem = readChapterTestRecords(parsed.records, bank);
+            QVERIFY2(problem.contains(QStringLiteral("单独的回车或换行符")) || problem.contains(QStringLiteral("以空行开头、结尾")),
+                     qPrintable(problem));
+            QVERIFY(bank.empty());
+        }
     }
 
     // The table: windows, order, names and sizes of the 20 chapters, and where the numbered line
@@ -188,7 +203,8 @@ private slots:
         const ChapterTestBank bank = loadChapterTestBank(&problems);
         qputenv("NCRE2C_CONTENT_DIR", keep);
         QVERIFY(bank.empty());
-        QCOMPARE(problems, QStringList{QStringLiteral("tests/chapter_test.txt：文件缺失或无法读取")});
+        QCOMPARE(problems.size(), 1);
+        QVERIFY2(problems.first().startsWith(QStringLiteral("tests/chapter_test.txt：文件缺失")), qPrintable(problems.first()));
     }
 
     // What the test windows ask of the bank of the run.

@@ -77,7 +77,6 @@ private slots:
         QTest::newRow("three lines") << record("函数", 1, {"1.题", "(A)a (B)b", "正确答案：A"}) << "应有 4 至 19 行，实有 3 行";
         QTest::newRow("twenty lines") << record("函数", 1, QStringList(19, QStringLiteral("x")) << "正确答案：A") << "实有 20 行";
         QTest::newRow("an empty line") << record("函数", 1, {"1.题", "", "(C)c (D)d", "正确答案：A"}) << "第 2 行是空行";
-        QTest::newRow("a tab") << record("函数", 1, {"1.题", "\tx", "(C)c (D)d", "正确答案：A"}) << "第 2 行含有制表符";
         QTest::newRow("86 characters") << record("函数", 1, {"1." + QString(84, QChar(u'题')), "(A)a (B)b", "(C)c (D)d", "正确答案：A"})
                                        << "第 1 行有 86 个字符，超过 85 个";
         QTest::newRow("no answer line last") << record("函数", 1, {"1.题", "(A)a (B)b", "(C)c (D)d", "正确答案：E"})
@@ -93,6 +92,20 @@ private slots:
         const ReviewBank bank = bankFrom(file, &found);
         QVERIFY2(found.contains(problem), qPrintable(found));
         QVERIFY(bank.empty());
+    }
+
+    // Tabs and line breaks inside a line never come from a content file (its reader refuses control
+    // characters), but the bank refuses them wherever its records come from.
+    void tabsAndBreaksInsideALineAreRefused() {
+        for (const QString& line : {QStringLiteral("\tx"), QStringLiteral("x\ry")}) {
+            auto parsed = content::parseRecords(record("函数", 1, {"1.题", "x", "(C)c (D)d", "正确答案：A"}));
+            QVERIFY(parsed.ok());
+            parsed.records[0].text = QStringLiteral("1.题\r\n") + line + QStringLiteral("\r\n(C)c (D)d\r\n正确答案：A");
+            ReviewBank bank;
+            const QString problem = readReviewRecords(parsed.records, bank);
+            QVERIFY2(problem.contains(QStringLiteral("第 2 行含有制表符或换行符")), qPrintable(problem));
+            QVERIFY(bank.empty());
+        }
     }
 
     // The table: every chapter in syllabus order with its records 1..N, the stem line, the option

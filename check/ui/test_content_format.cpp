@@ -4,6 +4,8 @@
 
 #include "content/store/records.h"
 
+#include <QTemporaryDir>
+
 using content::parseRecords;
 
 class ContentFormatTest : public QObject {
@@ -59,6 +61,45 @@ private slots:
     void damageIsReported() {
         QFETCH(QByteArray, file);
         QVERIFY(!parseRecords(file).ok());
+    }
+
+    // Control characters in a line are damage, reported with the line they stand on.
+    void controlCharactersAreDamageOnTheirLine_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("line");
+        QTest::newRow("NUL in a text") << QByteArray("@t\n|ab\0cd\n", 11) << 2;
+        QTest::newRow("escape sequence") << QByteArray("@t\n|x\n|\x1b[2J\n") << 3;
+        QTest::newRow("tab") << QByteArray("@t\n|\tx\n") << 2;
+        QTest::newRow("CR inside a line") << QByteArray("@t\n|a\rb\n") << 2;
+        QTest::newRow("DEL in a directive") << QByteArray("# c\n@t \"a\x7f\"\n") << 2;
+        QTest::newRow("C1 control") << QByteArray("@t\n|a\xc2\x85" "b\n") << 2;
+    }
+    void controlCharactersAreDamageOnTheirLine() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, line);
+        const auto r = parseRecords(file);
+        QVERIFY(!r.ok());
+        QVERIFY2(r.error.contains(QStringLiteral("第 %1 行").arg(line)), qPrintable(r.error));
+        // The format's own line ends are no control characters.
+        QVERIFY(parseRecords("@t\r\n|a\r\n|b\n").ok());
+    }
+
+    // Only regular files are read, and only up to the size limit.
+    void onlyRegularFilesOfBoundedSizeAreRead() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        qputenv("NCRE2C_CONTENT_DIR", QFile::encodeName(dir.path()));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.txt")));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("zero.txt"))));
+        QFile big(dir.filePath(QStringLiteral("big.txt")));
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(content::MaxContentFileSize + 1));
+        big.close();
+        QFile fine(dir.filePath(QStringLiteral("fine.txt")));
+        QVERIFY(fine.open(QIODevice::WriteOnly) && fine.write("@t\n|x\n") > 0);
+        fine.close();
+        for (const char* name : {"folder.txt", "zero.txt", "big.txt", "missing.txt"})
+            QVERIFY2(!content::loadRecords(QString::fromLatin1(name)).ok(), name);
+        QVERIFY(content::loadRecords(QStringLiteral("fine.txt")).ok());
     }
 
     void missingFileIsAnError() {

@@ -3,6 +3,19 @@
 
 #include "support/harness.h"
 
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+
+// Receives the URLs the desktop's opener would have opened.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void caught(const QUrl& url) { urls << url; }
+};
+
 class PlatformTest : public QObject {
     Q_OBJECT
 
@@ -36,6 +49,56 @@ private slots:
         QVERIFY(odd.first().startsWith(QStringLiteral("file:///inst/a")));
         QVERIFY(ui::fileManagerArguments(QStringLiteral("cmd /c dir")).isEmpty());
         QVERIFY(ui::fileManagerArguments(QStringLiteral("explorer /n,\\\\server\\share")).isEmpty());
+    }
+
+    // The path settings may be relative or hold "..": they are made absolute and clean, against
+    // the folder the program started in, so the file manager always gets an absolute file URL.
+    void pathSettingsAreMadeAbsoluteAndClean() {
+        const QString start = QDir::currentPath();
+        qputenv("NCRE2C_INSTALL_ROOT", "inst/../papers/./x/..");
+        qputenv("NCRE2C_DRIVE_C", "/tmp/a/../drivec/");
+        QCOMPARE(ui::localPathFor(QStringLiteral("C:\\二级C\\答案")), QDir::cleanPath(start + QStringLiteral("/papers/答案")));
+        QCOMPARE(ui::localPathFor(QStringLiteral("c:\\wexam")), QStringLiteral("/tmp/drivec/wexam"));
+        // Still the same after the program has changed its current folder.
+        QVERIFY(QDir::setCurrent(QDir::tempPath()));
+        const QStringList args = ui::fileManagerArguments(QStringLiteral("explorer /n,C:\\二级C\\答案"));
+        QDir::setCurrent(start);
+        QCOMPARE(args, QStringList{QUrl::fromLocalFile(QDir::cleanPath(start + QStringLiteral("/papers/答案"))).toString()});
+        QVERIFY(args.first().startsWith(QStringLiteral("file:///")));
+    }
+
+    // The real desktop platform hands the opener only web and mail links. The opener is caught
+    // here by URL handlers for every scheme of the table, so nothing is really opened.
+    void desktopOpensOnlyWebAndMailLinks_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("https") << QStringLiteral("https://ncre2c.example.org") << true;
+        QTest::newRow("http") << QStringLiteral("http://ncre2c.example.org/download") << true;
+        QTest::newRow("HTTPS upper case") << QStringLiteral("HTTPS://ncre2c.example.org") << true;
+        QTest::newRow("mailto") << QStringLiteral("mailto:ncre2c@example.org") << true;
+        QTest::newRow("web chat link") << QStringLiteral("https://chat.example.org/msgrd?v=1&uin=800000000") << true;
+        QTest::newRow("file") << QStringLiteral("file:///etc/passwd") << false;
+        QTest::newRow("javascript") << QStringLiteral("javascript:alert(1)") << false;
+        QTest::newRow("absolute path") << QStringLiteral("/usr/bin/xterm") << false;
+        QTest::newRow("windows path") << QStringLiteral("C:\\Windows\\system32\\cmd.exe") << false;
+        QTest::newRow("ftp") << QStringLiteral("ftp://example.org/x") << false;
+        QTest::newRow("smb") << QStringLiteral("smb://server/share") << false;
+        QTest::newRow("custom scheme") << QStringLiteral("tencent://message/?uin=800000000") << false;
+        QTest::newRow("http without host") << QStringLiteral("http:///etc/passwd") << false;
+        QTest::newRow("empty mailto") << QStringLiteral("mailto:") << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void desktopOpensOnlyWebAndMailLinks() {
+        QFETCH(QString, target);
+        QFETCH(bool, opened);
+        UrlCatcher catcher;
+        const QStringList schemes{"http", "https", "mailto", "file", "javascript", "ftp", "smb", "tencent", "c"};
+        for (const QString& s : schemes) QDesktopServices::setUrlHandler(s, &catcher, "caught");
+        ui::DesktopPlatform().shellOpen(nullptr, target, ui::ShowCommand::Normal);
+        for (const QString& s : schemes) QDesktopServices::unsetUrlHandler(s);
+        QCOMPARE(ui::isOpenableLink(target), opened);
+        QCOMPARE(catcher.urls.size(), opened ? 1 : 0);
+        if (opened) QCOMPARE(catcher.urls.first().scheme().toLower(), QUrl(target).scheme().toLower());
     }
 
     void recordingPlatformScriptsAnswersAndRecordsCalls() {

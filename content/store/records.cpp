@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace content {
@@ -47,6 +48,16 @@ bool parseArgs(QStringView s, QStringList& out) {
     return true;
 }
 
+// A control character in a line: C0 controls (tab, NUL, a CR that ends no line ...), DEL and the
+// C1 controls. Content texts never hold them; the line ends of the format are split off before.
+bool hasControlCharacter(QStringView line) {
+    for (const QChar c : line) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F)) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 ParseResult parseRecords(const QByteArray& utf8) {
@@ -69,6 +80,10 @@ ParseResult parseRecords(const QByteArray& utf8) {
         QStringView line = QStringView(all).mid(pos, end - pos);
         if (line.endsWith(u'\r')) line.chop(1);
         pos = end + 1;
+        if (hasControlCharacter(line)) {
+            r.error = QStringLiteral("第 %1 行：含有控制字符").arg(lineNo);
+            return r;
+        }
         if (line.startsWith(u'|')) {
             if (!last || !attached) {
                 r.error = QStringLiteral("第 %1 行：文本行前没有指令").arg(lineNo);
@@ -114,13 +129,34 @@ QString contentDir() {
 }
 
 ParseResult loadRecords(const QString& relative) {
-    QFile f(contentDir() + QLatin1Char('/') + relative);
-    if (!f.open(QIODevice::ReadOnly)) { // binary: line ends are the parser's business
-        ParseResult r;
-        r.error = QStringLiteral("文件缺失或无法读取");
+    ParseResult r;
+    const QString path = contentDir() + QLatin1Char('/') + relative;
+    // Only a regular file is read, and only up to a size far above any bank: a pipe would block
+    // the program for good, a device or a huge file would be read until memory runs out.
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        r.error = QStringLiteral("文件缺失");
         return r;
     }
-    return parseRecords(f.readAll());
+    if (!info.isFile()) {
+        r.error = QStringLiteral("不是普通文件");
+        return r;
+    }
+    if (info.size() > MaxContentFileSize) {
+        r.error = QStringLiteral("文件过大");
+        return r;
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) { // binary: line ends are the parser's business
+        r.error = QStringLiteral("文件无法读取");
+        return r;
+    }
+    const QByteArray bytes = f.read(MaxContentFileSize + 1); // the file may have grown meanwhile
+    if (bytes.size() > MaxContentFileSize) {
+        r.error = QStringLiteral("文件过大");
+        return r;
+    }
+    return parseRecords(bytes);
 }
 
 QStringList& contentProblems() {

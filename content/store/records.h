@@ -21,14 +21,19 @@ struct ParseResult {
     bool ok() const { return error.isEmpty(); }
 };
 
-// Parses the UTF-8 bytes of a content file.
+// The largest content file read: far above any bank (the largest is well under 1 MiB).
+inline constexpr qint64 MaxContentFileSize = 16 * 1024 * 1024;
+
+// Parses the UTF-8 bytes of a content file. A line holding a control character (other than the
+// line end itself) is damage, reported with its line number.
 ParseResult parseRecords(const QByteArray& utf8);
 
 // The folder that holds the content files: NCRE2C_CONTENT_DIR when set, else the folder
 // installed beside the executable.
 QString contentDir();
 // Reads and parses content file `relative` (for example "choice/form6.txt"). A missing or
-// unreadable file is an error of the result.
+// unreadable file, anything but a regular file (a pipe, a device, a folder) and a file larger
+// than MaxContentFileSize are errors of the result; nothing else is opened or read.
 ParseResult loadRecords(const QString& relative);
 
 // Problems met while loading content, one line each; the program shows them once.
