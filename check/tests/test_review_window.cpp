@@ -217,6 +217,24 @@ private slots:
         QCOMPARE(f.Text2().Alignment(), 2);
     }
 
+    // The title box widens for the longest chapter names and gives its width back after them.
+    void theTitleShowsWhole() {
+        Form3& f = form<Form3>();
+        const QRect designed = ui::toPx({5280, 240, 2895, 375});
+        QCOMPARE(f.Label2().geometry(), designed);
+        for (const QString& chapter : {QStringLiteral("C语言中用户标识符的作用域和存储类"), QStringLiteral("指针")}) {
+            W& w = testOf(chapter);
+            check::click(&w.Command1());
+            QCOMPARE(f.Label2().Caption(), chapter);
+            QVERIFY(f.Label2().CaptionFits());
+            QCOMPARE(f.Label2().pos(), designed.topLeft());
+            QVERIFY(f.Label2().geometry().right() < f.Frame1().width());
+            if (chapter == QStringLiteral("指针")) QCOMPARE(f.Label2().geometry(), designed);
+            check::click(&f.Command5());
+            check::click(&testWindow(w.id()).Command2());
+        }
+    }
+
     void typedMarkupShowsAsTyped() {
         W& w = openFromMenu();
         w.Combo1().setText(QStringLiteral("<b>x</b>"));
@@ -418,8 +436,8 @@ private slots:
         QCOMPARE(f.Label2().Caption(), QString());
         QCOMPARE(f.Label105().Caption(),
                  QStringLiteral("说明：题号底纹为红色----表示做对的题；黄色----表示做错的题；粉色----表示未做的题或无题"));
-        QCOMPARE(f.Label153().geometry(), ui::toPx({2280, 1920, 2295, 375}));
-        QCOMPARE(f.Label155().geometry(), ui::toPx({6360, 1920, 2295, 375}));
+        QCOMPARE(f.Label153().geometry(), ui::toPx({2280, 1920, 2400, 375})); // reaching to Label157
+        QCOMPARE(f.Label155().geometry(), ui::toPx({6360, 1920, 2400, 375}));
         QCOMPARE(f.Label158().geometry(), ui::toPx({4680, 2400, 1095, 375}));
         QCOMPARE(f.Label160().geometry(), ui::toPx({8760, 2400, 1095, 375}));
         QCOMPARE(f.Label160().ForeColor(), 0x000000FFu);

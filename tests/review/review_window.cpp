@@ -7,6 +7,7 @@
 #include "tests/scoring/marking.h"
 #include "tests/window/test_window.h"
 
+#include <QFontMetrics>
 #include <array>
 
 namespace chaptertest {
@@ -14,6 +15,9 @@ namespace chaptertest {
 using ui::form;
 
 namespace {
+
+const ui::Twips ChapterTitlePlace{5280, 240, 2895, 375};
+constexpr int TitleBandWidth = 11175;
 
 // The ReviewGrid's label numbers by question: number cell, answer cell, key cell. Questions 6 to
 // 33 follow 2k + 3, 2k + 4 and 104 - k; the others were named as they came.
@@ -69,7 +73,7 @@ void Form3::build(ui::Design& d) {
     caption.setAlignment(1);
     caption.setBackColor(ui::color::White);
     caption.setFont(heading);
-    auto& chapter = d.label(Label2_, QString(), {5280, 240, 2895, 375}, &title);
+    auto& chapter = d.label(Label2_, QString(), ChapterTitlePlace, &title);
     chapter.setBackColor(ui::color::White);
     chapter.setBorderStyle(1);
     chapter.setFont({QStringLiteral("宋体"), 14.25, true});
@@ -110,7 +114,9 @@ void Form3::build(ui::Design& d) {
     results.setBorderStyle(1);
     results.setAlignment(2);
     results.setFont(heading);
-    // Two blocks side by side: sections 1 and 2 on the left, 3 and 4 on the right.
+    // Two blocks side by side: sections 1 and 2 on the left, 3 and 4 on the right. The name cells
+    // reach to their percentage cells (2400 twips, 105 more than designed), so that the longest
+    // section name, 结构化程序设计和模块化结构, shows on one line inside the border.
     for (const int left : {2280, 6360}) {
         ui::Label*& header = left == 2280 ? Label151_ : Label181_;
         d.label(header, QStringLiteral("章节"), {left, 1680, 2295, 255}, &band).setAlignment(2);
@@ -126,7 +132,7 @@ void Form3::build(ui::Design& d) {
     };
     for (const Row& r : {Row{Label153_, Label157_, 2280, 4680, 1920}, Row{Label154_, Label158_, 2280, 4680, 2400},
                          Row{Label155_, Label159_, 6360, 8760, 1920}, Row{Label156_, Label160_, 6360, 8760, 2400}}) {
-        auto& name = d.label(r.name, QString(), {r.nameLeft, r.top, 2295, 375}, &band);
+        auto& name = d.label(r.name, QString(), {r.nameLeft, r.top, 2400, 375}, &band);
         name.setBorderStyle(1);
         name.setAlignment(2);
         auto& percent = d.label(r.percent, QString(), {r.percentLeft, r.top, 1095, 375}, &band);
@@ -166,6 +172,15 @@ void Form3::build(ui::Design& d) {
 
     d.tabOrder({Command5_, Text1_, Text2_});
     Command5_->setFocus();
+}
+
+void Form3::setReviewedChapter(const QString& chapter) {
+    ui::Label& title = Label2();
+    title.setCaption(chapter);
+    const QRect designed = ui::toPx(ChapterTitlePlace);
+    const int room = ui::twipsToPx(TitleBandWidth) - designed.left() - 8;
+    const int wanted = QFontMetrics(title.font()).horizontalAdvance(chapter) + 6; // the border and a margin
+    title.resize(qBound(designed.width(), wanted, room), designed.height());
 }
 
 // ---- handlers ------------------------------------------------------------------------------

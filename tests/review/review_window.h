@@ -53,6 +53,11 @@ public:
     UI_CONTROL(ui::Label, Label106)         // 分享软件
     UI_CONTROL(ui::Menu, popmenu)
 
+    // Writes the reviewed chapter into Label2. A name too long for the designed box (the longest
+    // chapter names at its 14.25-point bold) widens it to the right, inside the title band, so
+    // that the title shows whole; a shorter one gives the box its designed width back.
+    void setReviewedChapter(const QString& chapter);
+
     // The section-name and percentage cells of section position i (1..4).
     ui::Label& NameCell(int i);
     ui::Label& PercentCell(int i);

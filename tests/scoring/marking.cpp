@@ -79,7 +79,7 @@ void markChapterTest(ChapterTestWindow& w) {
     review.Text2().setAlignment(2);
     review.Text2().setFontSize(20);
     review.Text2().setText(reviewHelpLine());
-    review.Label2().setCaption(chapter);
+    review.setReviewedChapter(chapter);
 
     // 5, 6. Every answer is copied and every key cleared, whatever N is.
     const std::array<QString, 40> answers = w.answers();

@@ -118,6 +118,10 @@ shots::Register review4(QStringLiteral("review-four-sections"), QStringLiteral("
 shots::Register reviewBasics(QStringLiteral("review-basics"), QStringLiteral("Form3 after 数据结构与算法 (public basics) was marked"),
                              [] { return one(review(QStringLiteral("数据结构与算法"), 18)); });
 
+shots::Register reviewLongTitle(QStringLiteral("review-long-title"),
+                                QStringLiteral("Form3 after the chapter of the longest name was marked"),
+                                [] { return one(review(QStringLiteral("C语言中用户标识符的作用域和存储类"), 10)); });
+
 shots::Register reviewRecord(QStringLiteral("review-record"), QStringLiteral("Form3 showing the longest review record of 数组"), [] {
     const QString chapter = QStringLiteral("数组");
     Form3& f = review(chapter, 21);
