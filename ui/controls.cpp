@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -647,6 +648,12 @@ ComboBox::ComboBox(Form* form, const QString& name, int index, QWidget* parent, 
 
 void ComboBox::showPopup() {
     preparePopup();
+    // The open list is as wide as its longest item, never narrower than the box: a designed
+    // box narrower than an item (a long chapter name) would cut the item off.
+    QAbstractItemView* list = view();
+    int wanted = list->sizeHintForColumn(modelColumn()) + 2 * list->frameWidth() + 8;
+    if (count() > maxVisibleItems()) wanted += list->verticalScrollBar()->sizeHint().width();
+    list->setMinimumWidth(qMax(width(), wanted));
     QComboBox::showPopup();
 }
 

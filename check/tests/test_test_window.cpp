@@ -13,6 +13,7 @@
 #include "tests/window/test_bank.h"
 #include "tests/window/test_window.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QWheelEvent>
 
@@ -213,6 +214,17 @@ private slots:
             QCOMPARE(answerLabel->BorderStyle(), 1);
             QCOMPARE(answerLabel->Alignment(), 2);
         }
+    }
+
+    // The open list is wider than the designed box, so that the longest chapter names show whole.
+    void theChapterListShowsEveryNameWhole() {
+        W& four = openFromMenu();
+        four.Combo1().showPopup();
+        QAbstractItemView* list = four.Combo1().view();
+        QTRY_VERIFY(list->isVisible());
+        QVERIFY(list->viewport()->width() >= list->sizeHintForColumn(0));
+        QVERIFY(list->window()->width() > four.Combo1().width());
+        four.Combo1().hidePopup();
     }
 
     // ---- chapter choice and hand-over ----
