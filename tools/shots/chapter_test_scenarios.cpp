@@ -66,6 +66,7 @@ void answer(ChapterTestWindow& w, int count) {
         shell::Module1().CurrentQuestionNo = k;
         if (k % 5 != 0) w.Optbutton(k % 4).setValue(true);
     }
+    shell::Module1().CurrentQuestionNo = 0;
 }
 
 std::vector<ui::Form*> one(ui::Form& f) { return {&f}; }
