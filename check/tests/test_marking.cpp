@@ -2,6 +2,7 @@
 // verdict rules with their thresholds, and (chapter, answers) → colours, keys, percentages and
 // verdict over the shipped scoring tables, every chapter all right and all empty included.
 
+#include "support/chapter_test.h"
 #include "support/harness.h"
 
 #include "tests/scoring/marking.h"
@@ -19,15 +20,7 @@ QString weak(const QStringList& names) {
     return s + QStringLiteral("的学习和训练");
 }
 
-const ScoringTables& shipped() {
-    static const ScoringTables tables = [] {
-        QStringList problems;
-        ScoringTables t = loadScoringTables(&problems);
-        if (!problems.isEmpty()) qFatal("%s", qPrintable(problems.join('\n')));
-        return t;
-    }();
-    return tables;
-}
+const ScoringTables& shipped() { return check::shippedScoringTables(); }
 
 const ChapterScoringTable& table(const QString& chapter) {
     const ChapterScoringTable* t = shipped().find(findTestChapter(chapter)->window, chapter);

@@ -4,6 +4,7 @@
 // and the menu, the design; and the whole road of a test from the main menu and back.
 
 #include "support/fixture.h"
+#include "support/chapter_test.h"
 #include "support/harness.h"
 
 #include "shell/main_menu.h"
@@ -23,14 +24,9 @@ namespace {
 
 using W = ChapterTestWindow;
 
-int n() { return shell::Module1().CurrentQuestionNo; }
-void setN(int v) { shell::Module1().CurrentQuestionNo = v; }
-
-W& openFromMenu() {
-    shell::startProgram();
-    check::click(&form<shell::Form59>().Command3());
-    return form<Form4>();
-}
+int n() { return check::questionNo(); }
+void setN(int v) { check::setQuestionNo(v); }
+W& openFromMenu() { return check::openChapterTest(); }
 
 // The test window of a chapter picked in Form4's list (a hand-over for a chapter of Form29).
 W& testOf(const QString& chapter) {

@@ -2,6 +2,7 @@
 // divisors, sizes, verdict kinds) and against the answer letters of the review records' table;
 // the exact lookup per window; the form checks of the reader and the table checks.
 
+#include "support/chapter_test.h"
 #include "support/harness.h"
 
 #include "tests/scoring/scoring_tables.h"
@@ -44,15 +45,7 @@ ScoringTables tablesFrom(const QByteArray& file, QString* problem = nullptr) {
     return tables;
 }
 
-const ScoringTables& shipped() {
-    static const ScoringTables tables = [] {
-        QStringList problems;
-        ScoringTables t = loadScoringTables(&problems);
-        if (!problems.isEmpty()) qFatal("%s", qPrintable(problems.join('\n')));
-        return t;
-    }();
-    return tables;
-}
+const ScoringTables& shipped() { return check::shippedScoringTables(); }
 
 } // namespace
 

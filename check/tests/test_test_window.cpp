@@ -4,6 +4,7 @@
 // columns, typed chapter texts, "返回" and the frame's close box, and the right-button menu.
 
 #include "support/fixture.h"
+#include "support/chapter_test.h"
 #include "support/harness.h"
 
 #include "shell/main_menu.h"
@@ -24,15 +25,9 @@ namespace {
 
 using W = ChapterTestWindow;
 
-int n() { return shell::Module1().CurrentQuestionNo; }
-void setN(int v) { shell::Module1().CurrentQuestionNo = v; }
-
-W& openFromMenu() {
-    shell::startProgram();
-    check::click(&form<shell::Form59>().Command3());
-    check::settle();
-    return form<Form4>();
-}
+int n() { return check::questionNo(); }
+void setN(int v) { check::setQuestionNo(v); }
+W& openFromMenu() { return check::openChapterTest(); }
 
 // A pick from the list of a window's chapter box, as the examinee makes it.
 void pick(W& w, const QString& chapter) { w.Combo1().pickFromList(chapterBoxList().indexOf(chapter)); }
