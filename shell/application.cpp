@@ -7,6 +7,9 @@
 #include "practice/program/fillin_bank.h"
 #include "practice/program/example_banks.h"
 #include "practice/choice/choice_bank.h"
+#include "tests/review/review_bank.h"
+#include "tests/scoring/scoring_tables.h"
+#include "tests/window/test_bank.h"
 #include "ui/look.h"
 #include "ui/platform.h"
 #include "ui/style.h"
@@ -38,6 +41,7 @@ void loadAllContent() {
     practice::fillInBank();
     practice::errorFixBank(), practice::programmingBank();
     practice::loadChoiceBanks();
+    chaptertest::chapterTestBank(), chaptertest::scoringTables(), chaptertest::reviewBank();
 }
 
 void reportContentProblems() {

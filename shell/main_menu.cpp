@@ -7,7 +7,8 @@
 #include "share_contact.h"
 #include "study_hub.h"
 #include "syllabus_window.h"
-#include "windows.h"
+
+#include "tests/window/test_window.h"
 
 #include "ui/platform.h"
 
@@ -70,7 +71,7 @@ void Form59::Command2_Click() {
 }
 
 void Form59::Command3_Click() {
-    if (!showChapterTest()) return;
+    form<chaptertest::Form4>().Show();
     Hide();
     Unload();
 }

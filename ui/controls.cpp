@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -68,6 +69,18 @@ QString toDisplay(const QString& model) {
     QString s = model;
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return s;
+}
+
+// A line that begins with ideographic spaces gets an invisible word joiner in front in a text
+// box: Qt lays the first word after a line's leading blanks out on that line even when it does
+// not fit there, where the blanks are meant to push it to the next line.
+constexpr QChar WordJoiner(0x2060);
+
+QString toBoxDisplay(const QString& model) {
+    QStringList lines = toDisplay(model).split(u'\n');
+    for (QString& line : lines)
+        if (line.startsWith(QChar(0x3000))) line.prepend(WordJoiner);
+    return lines.join(u'\n');
 }
 
 } // namespace
@@ -136,6 +149,12 @@ void Label::setBackStyle(int s) {
     applyColors();
 }
 
+void Label::setBorderStyle(int s) {
+    border_ = s;
+    setContentsMargins(s ? QMargins(1, 1, 1, 1) : QMargins());
+    update();
+}
+
 void Label::applyColors() {
     setAutoFillBackground(backStyle_ == 1);
     setRole(this, QPalette::Window, back_);
@@ -158,6 +177,10 @@ bool Label::CaptionFits() const {
 
 void Label::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    if (border_) {
+        p.setPen(QColor(Qt::black));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     drawPlainText(p, contentsRect(), QLabel::text(), font(), {hAlign(alignment_), wordWrap(), false});
 }
@@ -286,6 +309,7 @@ QString TextBox::Text() const {
     s.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     s.replace(QChar::LineSeparator, QLatin1Char('\n'));
     s.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    s.remove(WordJoiner);
     return s;
 }
 
@@ -293,7 +317,7 @@ void TextBox::setText(const QString& text) {
     text_ = text;
     edited_ = false;
     settingText_ = true;
-    setPlainText(toDisplay(text));
+    setPlainText(toBoxDisplay(text));
     applyAlignment();
     settingText_ = false;
     moveCursor(QTextCursor::Start);
@@ -624,6 +648,12 @@ ComboBox::ComboBox(Form* form, const QString& name, int index, QWidget* parent, 
 
 void ComboBox::showPopup() {
     preparePopup();
+    // The open list is as wide as its longest item, never narrower than the box: a designed
+    // box narrower than an item (a long chapter name) would cut the item off.
+    QAbstractItemView* list = view();
+    int wanted = list->sizeHintForColumn(modelColumn()) + 2 * list->frameWidth() + 8;
+    if (count() > maxVisibleItems()) wanted += list->verticalScrollBar()->sizeHint().width();
+    list->setMinimumWidth(qMax(width(), wanted));
     QComboBox::showPopup();
 }
 

@@ -90,6 +90,9 @@ public:
     void setFont(const FontSpec& f);
     // 0 transparent, 1 opaque.
     void setBackStyle(int s);
+    // 0 none, 1 fixed single: a one-pixel line around the label, the text inside it.
+    int BorderStyle() const { return border_; }
+    void setBorderStyle(int s);
     void setLinkPointer(bool on);
     // Whether every line of the caption shows whole inside the label.
     bool CaptionFits() const;
@@ -109,6 +112,7 @@ private:
     QString caption_;
     int alignment_ = 0;
     int backStyle_ = 1;
+    int border_ = 0;
     bool pressed_ = false;
 };
 

@@ -10,12 +10,16 @@ The expected texts come from the content files themselves.
 The walk: main menu -> "同步训练" -> study hub -> a chapter and a section -> choice practice ->
 "下一题" through the whole section (a right and a wrong pick, "分析" on the way) -> the
 end-of-set message -> "填空题" -> an answer typed -> "评析" -> back to "选择题" -> "返回" ->
-"程序实例" of a chapter -> "编程题" -> "提示" -> "返回" -> main menu "退出". The program must
-end by itself with exit code 0 and nothing on its error output that a sanitizer or Qt
-reports as a fault.
+"程序实例" of a chapter -> "编程题" -> "提示" -> "返回" -> main menu -> "测验评析" -> a chapter
+of the second test window picked in the first -> its questions answered through the end
+message -> "评析" -> percentages and verdict -> a question number clicked -> its review text ->
+"返回" to a fresh test window -> "返回" -> main menu "退出". The program must end by itself with
+exit code 0 and nothing on its error output that a sanitizer or Qt reports as a fault.
 
 Usage (needs a session bus of its own):
-  dbus-run-session -- /usr/bin/python3 check/e2e/real_x_walk.py PROGRAM CONTENT_DIR
+  dbus-run-session -- /usr/bin/python3 check/e2e/real_x_walk.py PROGRAM CONTENT_DIR [COMPLETER]
+COMPLETER (ncre2c-complete-content) makes the walk run on a copy of CONTENT_DIR completed with
+the chapter-test fixture where its question or review bank is not there yet.
 """
 import os
 import subprocess
@@ -50,6 +54,9 @@ ANSWER_HINT = "答案提示"
 
 CHOICE_CHAPTER, CHOICE_SECTION = "指针", "函数之间地址值的传递"
 PROGRAM_EXAMPLES = "程序实例"
+TEST = "测验"
+TEST_REVIEW = " 评析"
+TEST_CHAPTER = "程序设计基础"  # a chapter of the second test window, among the first items of the list
 
 
 A11Y_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
@@ -60,8 +67,9 @@ class WalkFailure(Exception):
 
 
 def norm(s):
-    """Line ends as the accessibility bus hands them over, in one form."""
-    return s.replace("\r\n", "\n").replace("\u2029", "\n").replace("\u00a0", " ")
+    """Line ends as the accessibility bus hands them over, in one form; the invisible word
+    joiner that text boxes put before a line of ideographic blanks left out."""
+    return s.replace("\r\n", "\n").replace("\u2029", "\n").replace("\u00a0", " ").replace("\u2060", "")
 
 
 # ---- expected texts, from the content files -------------------------------------------------
@@ -99,6 +107,52 @@ def syllabus_items(content, chapter):
         elif r.tag == "item" and inside:
             items.append((r.args[0], r.text))
     return items
+
+
+def test_questions(content, chapter):
+    """The chapter test of one chapter: its questions (stem, options A..D), its scoring table
+    (sections as (name, first, last, divisor), keys, kind) and its review texts by number."""
+    qs, inside, q = [], False, None
+    for r in read_records(content, "tests/chapter_test.txt"):
+        if r.tag == "chapter":
+            inside = r.args[0] == chapter
+        elif inside and r.tag == "q":
+            q = {}
+            qs.append(q)
+        elif inside and q is not None and r.tag in ("stem", "A", "B", "C", "D"):
+            q[r.tag] = r.text
+    table, inside = {"sections": []}, False
+    for r in read_records(content, "tests/scoring.txt"):
+        if r.tag == "table":
+            inside = r.args[0] == chapter
+            if inside:
+                table["kind"] = r.args[2]
+        elif inside and r.tag == "section":
+            table["sections"].append((r.args[0], int(r.args[1]), int(r.args[2]), int(r.args[3])))
+        elif inside and r.tag == "keys":
+            table["keys"] = "".join(r.args)
+    reviews = {int(r.args[1]): r.text for r in read_records(content, "tests/review.txt")
+               if r.tag == "record" and r.args[0] == chapter}
+    if not qs or "keys" not in table or not reviews:
+        raise WalkFailure(f"no chapter test of {chapter} in {content}")
+    return qs, table, reviews
+
+
+def expected_marking(table, answers):
+    """Percentages and verdict of a marking, worked out here from the table alone."""
+    percents = []
+    for _name, first, last, divisor in table["sections"]:
+        right = sum(1 for k in range(first, last + 1) if answers.get(k) == table["keys"][k - 1])
+        percents.append(100 * right // divisor)
+    weak_below = 60 if table["kind"] == "c" else 85
+    weak = "".join(f"[{s[0]}]" for s, p in zip(table["sections"], percents) if p < weak_below)
+    if weak:
+        return percents, "   你应该加强" + weak + "的学习和训练"
+    if table["kind"] == "basics":
+        return percents, "   你本部分的学习可以过关了，向你表示祝贺！希望你继续努力。"
+    if all(p >= 90 for p in percents):
+        return percents, "   你本章的学习已达到优秀水平，向你表示祝贺！"
+    return percents, "   你本章的学习基本过关了，但某些章节未达到优秀水平，希望你继续努力。"
 
 
 def first_example_chapter(content):
@@ -290,6 +344,14 @@ def text_boxes(window):
     """The window's text boxes (combo edit fields left out), in tree order."""
     return [c for c in descendants(window)
             if c.get_role_name() == "text" and c.get_parent().get_role_name() != "combo box"]
+
+
+def combo_text(window):
+    """The text in the edit field of the window's combo box."""
+    for c in descendants(controls(window, "combo box")[0]):
+        if c.get_role_name() == "text":
+            return text_of(c)
+    raise WalkFailure(f"no edit field in the combo box of {window.get_name()!r}")
 
 
 def texts(window):
@@ -511,7 +573,8 @@ def walk(session):
 
     click(control(hub, "push button", "返回"))
     menu = screen.expect_windows(MENU)
-    click(control(menu, "push button", "退出"))
+    chapter_test(screen, content, menu, log)
+    click(control(screen.windows()[MENU], "push button", "退出"))
     try:
         rc = session.proc.wait(timeout=TIMEOUT)
     except subprocess.TimeoutExpired:
@@ -525,11 +588,86 @@ def walk(session):
     log("退出: the program ended with exit code 0")
 
 
+def chapter_test(screen, content, menu, log):
+    """"测验评析": a chapter of the second test window picked in the first, answered, marked and
+    reviewed; back to the test window and to the main menu."""
+    qs, table, reviews = test_questions(content, TEST_CHAPTER)
+
+    click(control(menu, "push button", "测验评析"))
+    test = screen.expect_windows(TEST)
+    check("the chapter box at the start", combo_text(test), "程序设计基本概念")
+    check("the question box at the start", texts(test)[0],
+          "  注意：开始测验前，必须先选择测验项目，单击上面列表框右侧的下拉箭头即可选择测验项目。")
+    pick_from_combo(screen, TEST, TEST_CHAPTER)
+    wait_text("the start text after the pick", lambda: texts(screen.windows()[TEST])[0], "提示：请单击“下一题”按钮开始测验")
+    log(f"测验评析: {TEST_CHAPTER} picked in the first test window, the second took it over")
+
+    # Question 1 answered right, question 2 wrong, the others left; then past the end.
+    letters = "ABCD"
+    answers = {}
+    for n, q in enumerate(qs, start=1):
+        click(control(screen.windows()[TEST], "push button", "下一题"))
+        wait_text(f"stem of question {n}", lambda: texts(screen.windows()[TEST])[0], norm(q["stem"]))
+        options = [c.get_name() for c in controls(screen.windows()[TEST], "radio button")]
+        check(f"options of question {n}", options, [norm(q[k]) for k in letters])
+        if n <= 2:
+            key = letters.index(table["keys"][n - 1])
+            pick = key if n == 1 else (key + 1) % 4
+            click(controls(screen.windows()[TEST], "radio button")[pick])
+            answers[n] = letters[pick]
+            wait_for(f"the letter of question {n} in the grid",
+                     lambda: controls(screen.windows()[TEST], "label", letters[pick]))
+    click(control(screen.windows()[TEST], "push button", "下一题"))
+    prompt = screen.expect_windows(PROMPT, TEST)
+    said = " ".join(c.get_name() for c in controls(prompt, "label"))
+    if "本章测验完毕" not in said:
+        raise WalkFailure(f"end-of-test message: {said!r}")
+    click(control(prompt, "push button", "确定"))
+    screen.expect_windows(TEST)
+    log(f"{len(qs)} questions stepped through, two answered, end of the test reported")
+
+    click(control(screen.windows()[TEST], "push button", "评析"))
+    review = screen.expect_windows(TEST_REVIEW)
+    control(review, "label", TEST_CHAPTER)
+    percents, verdict = expected_marking(table, answers)
+    check("the verdict", texts(review)[0], norm(verdict))
+    shown = [c.get_name() for c in controls(review, "label")]
+    for (name, *_), p in zip(table["sections"], percents):
+        if name not in shown or str(p) not in shown:
+            raise WalkFailure(f"section {name} with {p} not in the result table: {shown!r}")
+    check("the review box", texts(review)[1].strip("\u3000"), "说明：单击题号可查看该题的试题评析！")
+    log(f"评析: percentages {percents} and the verdict as the scoring table gives them")
+
+    click(control(review, "label", "2"))
+    wait_text("the review of question 2", lambda: texts(screen.windows()[TEST_REVIEW])[1], norm(reviews[2]))
+    log("题号 2: its review text as stored")
+
+    click(control(screen.windows()[TEST_REVIEW], "push button", "返回"))
+    test = screen.expect_windows(TEST)
+    check("the chapter box of the test window come back", combo_text(test), "")
+    check("the question box of the test window come back", texts(test)[0],
+          "  注意：开始测验前，必须先选择测验项目，单击上面列表框右侧的下拉箭头即可选择测验项目。")
+    click(control(test, "push button", "返回"))
+    screen.expect_windows(MENU)
+    log("返回 to a fresh test window, then 返回 to the main menu")
+
+
+def complete_content(program, content, target):
+    """A copy of the content folder completed with the chapter-test fixture."""
+    subprocess.run([program, content, target], check=True)
+    return target
+
+
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4):
         print(__doc__)
         return 2
-    session = Session(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]))
+    content = os.path.abspath(sys.argv[2])
+    completed = None
+    if len(sys.argv) == 4:
+        completed = tempfile.TemporaryDirectory(prefix="ncre2c-content-")
+        content = complete_content(os.path.abspath(sys.argv[3]), content, completed.name)
+    session = Session(os.path.abspath(sys.argv[1]), content)
     try:
         session.start()
         print("walking the study road on", os.environ["DISPLAY"], flush=True)
@@ -540,6 +678,8 @@ def main():
         return 1
     finally:
         session.stop()
+        if completed:
+            completed.cleanup()
     print("PASS")
     return 0
 

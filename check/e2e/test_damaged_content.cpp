@@ -11,9 +11,12 @@
 // (NCRE2C_CONTENT_DIR). The parent prepares the copies, runs the children several at a time and
 // has one row per case; the intact copy is the control row. The file list comes from the content
 // folder (every *.txt but the build file), so a new file gets its cases without being named here.
+// The content folder is first completed with the chapter-test fixture where its question or review
+// bank is not there yet (support/fixture.h), so that those files get their cases too.
 // NCRE2C_DAMAGE_ONLY=<text> runs only the cases whose name contains the text;
 // NCRE2C_DAMAGE_VERBOSE=1 shows the output of every child, not only of those that fail.
 
+#include "support/fixture.h"
 #include "support/harness.h"
 
 #include "content/store/records.h"
@@ -28,6 +31,12 @@
 #include "shell/study_hub.h"
 #include "shell/syllabus_tree.h"
 #include "shell/syllabus_window.h"
+#include "tests/review/review_bank.h"
+#include "tests/review/review_window.h"
+#include "tests/scoring/marking.h"
+#include "tests/scoring/scoring_tables.h"
+#include "tests/window/test_bank.h"
+#include "tests/window/test_window.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -60,6 +69,8 @@ const QStringList KnownFiles = {
     QStringLiteral("choice/form31.txt"),       QStringLiteral("choice/form31-b.txt"),
     QStringLiteral("practice/fillin-basics.txt"), QStringLiteral("practice/fillin-c.txt"),
     QStringLiteral("practice/errorfix.txt"),   QStringLiteral("practice/programming.txt"),
+    QStringLiteral("tests/chapter_test.txt"),  QStringLiteral("tests/scoring.txt"),
+    QStringLiteral("tests/review.txt"),
 };
 
 // A bank of the program: the files it is read from and whether it came out empty.
@@ -78,6 +89,9 @@ QList<Bank> banks() {
         {QStringLiteral("填空题"), practice::FillInFiles, [] { return practice::fillInBank().sections.empty(); }},
         {QStringLiteral("改错题"), {practice::ErrorFixFile}, [] { return practice::errorFixBank().exercises.empty(); }},
         {QStringLiteral("编程题"), {practice::ProgrammingFile}, [] { return practice::programmingBank().tasks.empty(); }},
+        {QStringLiteral("测验题"), {chaptertest::ChapterTestFile}, [] { return chaptertest::chapterTestBank().empty(); }},
+        {QStringLiteral("评分表"), {chaptertest::ScoringFile}, [] { return chaptertest::scoringTables().empty(); }},
+        {QStringLiteral("测验评析"), {chaptertest::ReviewFile}, [] { return chaptertest::reviewBank().empty(); }},
     };
 }
 
@@ -430,6 +444,57 @@ class DamagedRun : public QObject {
         CHECK_ROAD(!fix.visible());
     }
 
+    // The chapter test of `chapter` from the main menu: the pick (and the hand-over to Form29),
+    // "下一题", an answer, "评析", a number cell clicked, the review's "返回" and the test's "返回".
+    void chapterTestRoad(const QString& chapter) {
+        using namespace chaptertest;
+        shell::Form59& menu = form<shell::Form59>();
+        ACT("测验评析", check::click(&menu.Command3()));
+        CHECK_ROAD(form<Form4>().visible());
+        CHECK_ROAD(!menu.visible());
+        ACT("选择“" + chapter + "”", form<Form4>().Combo1().pickFromList(chapterBoxList().indexOf(chapter)));
+        ChapterTestWindow& w = testWindow(isForm4Chapter(chapter) ? TestWindowId::Form4 : TestWindowId::Form29);
+        CHECK_ROAD(w.visible());
+        COMPARE_ROAD(w.Combo1().Text(), chapter);
+        COMPARE_ROAD(w.Text2().Text(), ChapterTestWindow::startText());
+
+        const bool bankIntact = !damaged({ChapterTestFile});
+        STAY(w, "下一题", check::click(&w.cmd(1)));
+        const TestQuestion* q = chapterTestBank().record(w.id(), chapter, 1);
+        CHECK_ROAD((q != nullptr) == bankIntact);
+        COMPARE_ROAD(w.Text2().Text(), q ? q->stem : ChapterTestWindow::startText());
+        COMPARE_ROAD(w.Optbutton(0).Caption(), q ? q->options[0] : ChapterTestWindow::startCaptions()[0]);
+        CHECK_ROAD(!form<shell::Form46>().visible());
+        STAY(w, "选第一个答案", check::click(&w.Optbutton(0)));
+        COMPARE_ROAD(w.AnswerLabel(1).Caption(), QStringLiteral("A"));
+
+        ACT("评析", check::click(&w.Command1()));
+        Form3& review = form<Form3>();
+        CHECK_ROAD(review.visible());
+        CHECK_ROAD(!w.loaded());
+        COMPARE_ROAD(review.Label2().Caption(), chapter);
+        COMPARE_ROAD(review.AnswerCell(1).Caption(), QStringLiteral("A"));
+        const ChapterScoringTable* table = scoringTables().find(w.id(), chapter);
+        CHECK_ROAD((table != nullptr) == !damaged({ScoringFile}));
+        COMPARE_ROAD(review.KeyCell(1).Caption(), table ? table->key(1) : QString());
+        COMPARE_ROAD(review.NameCell(1).Caption(), table ? table->sections[0].name : QString());
+        CHECK_ROAD(review.Text1().Text().isEmpty() == !table);
+
+        STAY(review, "题号 1", check::click(&review.NumberCell(1)));
+        const std::optional<QString> record = reviewBank().lookup(chapter, 1);
+        CHECK_ROAD(record.has_value() == !damaged({ReviewFile}));
+        COMPARE_ROAD(review.Text2().Text(), record.value_or(reviewHelpLine()));
+
+        ACT("返回", check::click(&review.Command5()));
+        ChapterTestWindow& back = testWindow(isForm4Chapter(chapter) ? TestWindowId::Form4 : TestWindowId::Form29);
+        CHECK_ROAD(back.visible());
+        CHECK_ROAD(!review.visible());
+        COMPARE_ROAD(back.AnswerLabel(1).Caption(), QString());
+        ACT("返回", check::click(&back.Command2()));
+        CHECK_ROAD(menu.visible());
+        CHECK_ROAD(!form<Form3>().loaded());
+    }
+
 private slots:
     // Program start as app::run does it: the menu on screen, then the content loaded and its
     // problems reported.
@@ -523,6 +588,11 @@ private slots:
         }
         ACT("返回", check::click(&hub.Command3()));
         CHECK_ROAD(menu.visible());
+        // A chapter of each test window: one that Form4 keeps, one it hands over to Form29.
+        for (const QString& chapter : {QStringLiteral("指针"), QStringLiteral("数据库设计基础")}) {
+            chapterTestRoad(chapter);
+            if (QTest::currentTestFailed()) return;
+        }
         check::click(&menu.Command7());
         check::settle();
         CHECK_ROAD(ui::programEnded());
@@ -620,7 +690,7 @@ class DamagedContentTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(root_.isValid());
-        source_ = qEnvironmentVariable("NCRE2C_CONTENT_DIR", content::contentDir());
+        source_ = check::useCompleteContent();
         files_ = contentFilesIn(source_);
         QVERIFY2(!files_.isEmpty(), qPrintable("no content files in " + source_));
 
@@ -645,7 +715,7 @@ private slots:
                     if (!f.open(QIODevice::ReadOnly)) return false;
                     QByteArray bytes = f.readAll();
                     f.close();
-                    if (!d->apply(bytes)) return true; // does not apply to this file
+                    if (!d->apply(bytes)) return QDir(folder).removeRecursively(); // does not apply to this file
                     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) return false;
                 }
             }

@@ -1,9 +1,11 @@
 // A seeded random walk of user actions over every window the program shows: clicks on any
 // visible control, list and combo picks, typed text of every kind, and frame closes. After every
-// action at least one window is visible and the question counter holds a value the practice
-// window on screen allows.
+// action at least one window is visible and the question counter holds a value the practice or
+// test window on screen allows. The chapter test runs on the content completed with its fixture
+// where its banks are not there yet (support/fixture.h).
 // NCRE2C_WALK_SEED replays a walk; NCRE2C_WALK_STEPS sets its length.
 
+#include "support/fixture.h"
 #include "support/harness.h"
 
 #include "shell/main_menu.h"
@@ -15,6 +17,8 @@
 #include "practice/program/example_windows.h"
 #include "practice/program/fillin_bank.h"
 #include "practice/program/fillin_window.h"
+#include "tests/window/test_bank.h"
+#include "tests/window/test_window.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -55,10 +59,17 @@ int lastFillInQuestion(const QString& chapter, const QString& section) {
 // What is wrong with the shared question counter, given the practice window on screen; empty
 // when nothing is. The counter is never negative; with a choice or fill-in window on screen it
 // stays within 0..N of a section that has N stems; the program examples never move it from the
-// 0 the hub set.
+// 0 the hub set. With a test window on screen whose chapter text names one of its own chapters
+// it stays within 0..N of that chapter (a typed text of no chapter leaves it unbounded).
 QString counterProblem() {
     const int n = int(shell::Module1().CurrentQuestionNo);
     if (n < 0) return QStringLiteral("negative question number %1").arg(n);
+    for (ui::Form* f : ui::visibleForms())
+        if (auto* t = dynamic_cast<chaptertest::ChapterTestWindow*>(f)) {
+            const std::optional<int> last = chaptertest::chapterTestBank().size(t->id(), t->Combo1().Text());
+            if (last && n > *last)
+                return QStringLiteral("%1 on screen with question number %2 of %3").arg(f->name()).arg(n).arg(*last);
+        }
     QList<ui::Form*> practice;
     for (ui::Form* f : ui::visibleForms())
         if (dynamic_cast<practice::ChoiceWindow*>(f) || dynamic_cast<practice::Form5*>(f) ||
@@ -81,14 +92,15 @@ QString counterProblem() {
 }
 
 bool isRoadWindow(ui::Form* f) {
-    static const QStringList road = {"Form59", "Form2", "Form33", "Form6", "Form31", "Form5", "Form7", "Form8"};
+    static const QStringList road = {"Form59", "Form2", "Form33", "Form6", "Form31", "Form5", "Form7", "Form8",
+                                     "Form4", "Form29", "Form3"};
     return road.contains(f->name());
 }
 
-// How often a window is picked to act on: the practice windows most, then the other road
-// windows, then side windows and messages.
+// How often a window is picked to act on: the practice and test windows most, then the other
+// road windows, then side windows and messages.
 int weight(ui::Form* f) {
-    static const QStringList practice = {"Form6", "Form31", "Form5", "Form7", "Form8"};
+    static const QStringList practice = {"Form6", "Form31", "Form5", "Form7", "Form8", "Form4", "Form29"};
     return practice.contains(f->name()) ? 12 : isRoadWindow(f) ? 4 : 1;
 }
 
@@ -188,12 +200,19 @@ struct Walker {
         return QStringLiteral("%1: no-op").arg(f->name());
     }
 
-    // A new run, entered by clicks: at the main menu, or in the practice of a random chapter and
-    // section (its "程序实例" a third of the time where it has one).
+    // A new run, entered by clicks: at the main menu, in the chapter test of a random chapter, or
+    // in the practice of a random chapter and section (its "程序实例" a third of the time where it
+    // has one).
     QString enter() {
         check::freshRun();
         shell::startProgram();
         if (rng.bounded(5) == 0) return QStringLiteral("new run at the main menu");
+        if (rng.bounded(3) == 0) {
+            check::click(&ui::form<shell::Form59>().Command3());
+            const int item = int(rng.bounded(20));
+            ui::form<chaptertest::Form4>().Combo1().pickFromList(item);
+            return QStringLiteral("new run: chapter test, item %1").arg(item);
+        }
         check::click(&ui::form<shell::Form59>().Command2());
         shell::Form2& hub = ui::form<shell::Form2>();
         const int chapter = int(rng.bounded(20));
@@ -219,6 +238,8 @@ class RandomWalkTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { check::useCompleteContent(); }
+
     void walk() {
         const quint32 seed = qEnvironmentVariableIsSet("NCRE2C_WALK_SEED")
                                  ? quint32(qEnvironmentVariableIntValue("NCRE2C_WALK_SEED"))

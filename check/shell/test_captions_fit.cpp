@@ -2,6 +2,7 @@
 // inside its control, for the design captions and for the texts the program writes into them
 // (chapter names, messages, the options of every practice question).
 
+#include "support/fixture.h"
 #include "support/harness.h"
 
 #include "practice/choice/choice_bank.h"
@@ -15,6 +16,12 @@
 #include "shell/study_hub.h"
 #include "shell/syllabus_tree.h"
 #include "shell/syllabus_window.h"
+#include "tests/review/review_window.h"
+#include "tests/scoring/marking.h"
+#include "tests/scoring/scoring_tables.h"
+#include "tests/window/chapters.h"
+#include "tests/window/test_bank.h"
+#include "tests/window/test_window.h"
 
 using ui::form;
 
@@ -27,7 +34,8 @@ std::vector<ui::Form*> everyWindow() {
                                &form<shell::Form58>(), &form<shell::Form17>(),  &form<shell::Form9>(),
                                &form<shell::Form47>(), &form<shell::Form45>(),  &form<shell::Form48>(),
                                &form<shell::Form49>(), &form<practice::Form6>(), &form<practice::Form31>(),
-                               &form<practice::Form5>(), &form<practice::Form7>(), &form<practice::Form8>()};
+                               &form<practice::Form5>(), &form<practice::Form7>(), &form<practice::Form8>(),
+                               &form<chaptertest::Form4>(), &form<chaptertest::Form29>(), &form<chaptertest::Form3>()};
     for (ui::Form* f : all) f->Load();
     return all;
 }
@@ -55,6 +63,7 @@ class CaptionsFitTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { check::useCompleteContent(); }
     void init() { check::freshRun(); }
     void cleanup() { check::settle(); }
 
@@ -72,8 +81,20 @@ private slots:
             l.setCaption(text);
             if (!l.CaptionFits()) bad << QStringLiteral("%1 label \"%2\"").arg(f.name(), text);
         };
-        for (const QString& m : {practice::ChoiceWindow::firstQuestionText(), practice::ChoiceWindow::endText()})
+        for (const QString& m : {practice::ChoiceWindow::firstQuestionText(), practice::ChoiceWindow::endText(),
+                                 chaptertest::ChapterTestWindow::endText(), chaptertest::markingRules(chaptertest::TestWindowId::Form29).guardText})
             tryCaption(form<shell::Form46>(), form<shell::Form46>().Label1(), m);
+        for (const QString& m : {chaptertest::ChapterTestWindow::chooseChapterText(), chaptertest::ChapterTestWindow::pressNextText(),
+                                 chaptertest::markingRules(chaptertest::TestWindowId::Form4).guardText})
+            tryCaption(form<shell::Form19>(), form<shell::Form19>().Label1(), m);
+        // The review: the chapter as its title, the section names of every scoring table.
+        chaptertest::Form3& review = form<chaptertest::Form3>();
+        for (const chaptertest::TestChapter& c : chaptertest::testChapters()) {
+            review.setReviewedChapter(c.name);
+            if (!review.Label2().CaptionFits()) bad << QStringLiteral("Form3 label \"%1\"").arg(c.name);
+        }
+        for (const chaptertest::ChapterScoringTable& t : chaptertest::scoringTables().tables)
+            for (size_t i = 0; i < t.sections.size(); ++i) tryCaption(review, review.NameCell(int(i) + 1), t.sections[i].name);
         for (int k = 0; k < shell::ChapterCount; ++k)
             for (practice::ChoiceWindow* t : {static_cast<practice::ChoiceWindow*>(&form<practice::Form6>()),
                                               static_cast<practice::ChoiceWindow*>(&form<practice::Form31>())}) {
@@ -98,6 +119,23 @@ private slots:
         };
         tryBank(form<practice::Form6>(), practice::form6Bank());
         tryBank(form<practice::Form31>(), practice::form31Bank());
+        QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QLatin1Char('\n'))));
+    }
+
+    // The options of every chapter-test question, in the option buttons of its test window.
+    void chapterTestOptions() {
+        everyWindow();
+        QStringList bad;
+        for (const chaptertest::TestBankChapter& c : chaptertest::chapterTestBank().chapters) {
+            chaptertest::ChapterTestWindow& t = chaptertest::testWindow(c.window);
+            for (const chaptertest::TestQuestion& q : c.questions)
+                for (int i = 0; i < 4; ++i) {
+                    t.Optbutton(i).setCaption(q.options[i]);
+                    if (!t.Optbutton(i).CaptionFits())
+                        bad << QStringLiteral("%1 %2 %3: %4").arg(t.name(), c.name).arg(q.number).arg(q.options[i]);
+                }
+        }
+        QVERIFY(!chaptertest::chapterTestBank().empty());
         QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QLatin1Char('\n'))));
     }
 };

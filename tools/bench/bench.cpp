@@ -19,6 +19,9 @@
 #include "shell/state.h"
 #include "shell/study_hub.h"
 #include "shell/syllabus_tree.h"
+#include "tests/review/review_bank.h"
+#include "tests/scoring/scoring_tables.h"
+#include "tests/window/test_bank.h"
 #include "ui/form.h"
 #include "ui/platform.h"
 
@@ -131,6 +134,21 @@ std::vector<Loader> loaders() {
             QStringList p;
             ProgrammingBank b = loadProgrammingBank(&p);
             return std::pair{p.isEmpty() && !b.tasks.empty(), std::move(b)};
+        }),
+        timedLoader("chapter-test bank", [] {
+            QStringList p;
+            chaptertest::ChapterTestBank b = chaptertest::loadChapterTestBank(&p);
+            return std::pair{p.isEmpty() && !b.empty(), std::move(b)};
+        }),
+        timedLoader("scoring tables", [] {
+            QStringList p;
+            chaptertest::ScoringTables t = chaptertest::loadScoringTables(&p);
+            return std::pair{p.isEmpty() && !t.empty(), std::move(t)};
+        }),
+        timedLoader("review bank", [] {
+            QStringList p;
+            chaptertest::ReviewBank b = chaptertest::loadReviewBank(&p);
+            return std::pair{p.isEmpty() && !b.empty(), std::move(b)};
         }),
     };
 }
