@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "clock.h"
 #include "form.h"
 #include "textlayout.h"
 
@@ -943,8 +944,10 @@ void Shape::paintEvent(QPaintEvent*) {
 
 Timer::Timer(Form* form, const QString& name, int index, QObject* parent)
     : QObject(parent), ControlBase(form, name, index) {
-    connect(&timer_, &QTimer::timeout, this, [this] { fire(); });
+    connect(&realTimer_, &QTimer::timeout, this, [this] { fire(); });
 }
+
+Timer::~Timer() { clock().stop(*this); }
 
 void Timer::setInterval(int ms) {
     interval_ = ms;
@@ -957,13 +960,13 @@ void Timer::setEnabled(bool on) {
 }
 
 void Timer::update() {
-    if (enabled_ && interval_ > 0 && !detached()) timer_.start(interval_);
-    else timer_.stop();
+    if (enabled_ && interval_ > 0 && !detached()) clock().start(*this, interval_);
+    else clock().stop(*this);
 }
 
 void Timer::fire() { fireEvent(Tick); }
 
-void Timer::stop() { timer_.stop(); }
+void Timer::stop() { clock().stop(*this); }
 
 // ---- Menu ----------------------------------------------------------------------------------
 

@@ -371,23 +371,29 @@ private:
     int borderWidth_ = 1;
 };
 
+// A window timer. It runs on ui::clock() (see clock.h): real time in the program, a virtual
+// clock in tests. Setting Enabled or Interval restarts its interval; a timer whose window is
+// unloaded stops and never ticks again.
 class Timer : public QObject, public ControlBase {
     Q_OBJECT
 
 public:
     Timer(Form* form, const QString& name, int index, QObject* parent);
+    ~Timer() override;
     int Interval() const { return interval_; }
     void setInterval(int ms);
     bool Enabled() const { return enabled_; }
     void setEnabled(bool on);
     std::function<void()> Tick; // the Timer event
-    // Test hook: raises the Timer event now, as an elapsed interval would.
+    // Raises the Timer event now, as an elapsed interval does (the clocks call it; tests may too).
     void fire();
+    // Stops the ticks for good (the window is being unloaded).
     void stop();
 
 private:
+    friend class RealClock;
     void update();
-    QTimer timer_;
+    QTimer realTimer_; // used by the real clock only
     int interval_ = 0;
     bool enabled_ = true;
 };
