@@ -360,6 +360,13 @@ public:
     void setBackColor(VbColor c); // also makes the fill opaque
     void setBorderColor(VbColor c);
     void setBorderWidth(int w);
+    // The pattern drawn over the background: 0 solid, 1 transparent (the design value), 2
+    // horizontal lines, 3 vertical lines, 4 upward diagonals, 5 downward diagonals, 6 cross,
+    // 7 diagonal cross; in FillColor (black in the design).
+    int FillStyle() const { return fillStyle_; }
+    void setFillStyle(int s);
+    VbColor FillColor() const { return fillColor_; }
+    void setFillColor(VbColor c);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -367,6 +374,8 @@ protected:
 private:
     Kind kind_ = Rectangle;
     bool filled_ = false;
+    int fillStyle_ = 1;
+    VbColor fillColor_ = color::Black;
     VbColor border_ = color::Black;
     int borderWidth_ = 1;
 };
