@@ -49,6 +49,10 @@ private slots:
             QVERIFY(label.BackColor() != AnsweredBackColor);
         }
         QCOMPARE(sheet.Label7().Caption(), QStringLiteral("43"));
+        // The brackets around the counts: "[" 1080, "43" 1200, "]" 1440; "[" 4800, count 4920, "]" 5280.
+        QCOMPARE(sheet.Label2().x(), 96);
+        QCOMPARE(sheet.Label25().x(), 352);
+        QCOMPARE(sheet.Label24().geometry(), QRect(328, 8, 25, 17));
         QCOMPARE(sheet.Label4().Caption() + sheet.Label5().Caption() + sheet.Label6().Caption(),
                  QStringLiteral("有 43试题未作答，确认交卷？"));
         QCOMPARE(sheet.Command1().Caption(), QStringLiteral("确定"));

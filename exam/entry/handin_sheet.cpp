@@ -48,7 +48,7 @@ void Form15::build(ui::Design& d) {
     for (const Bracketed& b : {Bracketed{Label1_, Label7_, Label2_, 1080, 255, QStringLiteral("43")},
                                Bracketed{Label20_, Label21_, Label22_, 2880, 255, countText(0)},
                                Bracketed{Label23_, Label24_, Label25_, 4800, 375, countText(HandInQuestions)}}) {
-        const int left[3] = {b.left, b.left + 120, b.left + 120 + b.width};
+        const int left[3] = {b.left, b.left + 120, b.left + 120 + b.width - 15}; // neighbours overlap by 15
         const int width[3] = {135, b.width, 135};
         ui::Label** parts[3] = {&b.open, &b.value, &b.close};
         const QString captions[3] = {QStringLiteral("["), b.caption, QStringLiteral("]")};
