@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "clock.h"
 #include "form.h"
 #include "textlayout.h"
 
@@ -1026,28 +1027,61 @@ void Shape::setBorderWidth(int w) {
     update();
 }
 
+void Shape::setFillStyle(int s) {
+    fillStyle_ = s;
+    update();
+}
+
+void Shape::setFillColor(VbColor c) {
+    fillColor_ = c;
+    update();
+}
+
 void Shape::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, kind_ >= Oval);
-    p.setPen(borderWidth_ > 0 ? QPen(toQColor(border_), borderWidth_) : Qt::NoPen);
-    p.setBrush(filled_ ? QBrush(toQColor(back_)) : Qt::NoBrush);
     const QRectF r = QRectF(rect()).adjusted(borderWidth_ / 2.0, borderWidth_ / 2.0, -borderWidth_ / 2.0 - 0.5,
                                              -borderWidth_ / 2.0 - 0.5);
-    switch (kind_) {
-    case Oval:
-    case Circle: p.drawEllipse(r); break;
-    case RoundedRectangle:
-    case RoundedSquare: p.drawRoundedRect(r, 8, 8); break;
-    default: p.drawRect(r); break;
+    // Circles and squares keep their sides equal, centred in the control.
+    QRectF outline = r;
+    if (kind_ == Circle || kind_ == Square || kind_ == RoundedSquare) {
+        const qreal side = qMin(r.width(), r.height());
+        outline = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
     }
+    auto draw = [&] {
+        switch (kind_) {
+        case Oval:
+        case Circle: p.drawEllipse(outline); break;
+        case RoundedRectangle:
+        case RoundedSquare: p.drawRoundedRect(outline, 8, 8); break;
+        default: p.drawRect(outline); break;
+        }
+    };
+    p.setPen(Qt::NoPen);
+    if (filled_) {
+        p.setBrush(toQColor(back_));
+        draw();
+    }
+    static const Qt::BrushStyle patterns[] = {Qt::SolidPattern,   Qt::NoBrush,      Qt::HorPattern,
+                                              Qt::VerPattern,     Qt::BDiagPattern, Qt::FDiagPattern,
+                                              Qt::CrossPattern,   Qt::DiagCrossPattern};
+    if (fillStyle_ >= 0 && fillStyle_ <= 7 && fillStyle_ != 1) {
+        p.setBrush(QBrush(toQColor(fillColor_), patterns[fillStyle_]));
+        draw();
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(borderWidth_ > 0 ? QPen(toQColor(border_), borderWidth_) : Qt::NoPen);
+    draw();
 }
 
 // ---- Timer ---------------------------------------------------------------------------------
 
 Timer::Timer(Form* form, const QString& name, int index, QObject* parent)
     : QObject(parent), ControlBase(form, name, index) {
-    connect(&timer_, &QTimer::timeout, this, [this] { fire(); });
+    connect(&realTimer_, &QTimer::timeout, this, [this] { fire(); });
 }
+
+Timer::~Timer() { clock().stop(*this); }
 
 void Timer::setInterval(int ms) {
     interval_ = ms;
@@ -1060,13 +1094,13 @@ void Timer::setEnabled(bool on) {
 }
 
 void Timer::update() {
-    if (enabled_ && interval_ > 0 && !detached()) timer_.start(interval_);
-    else timer_.stop();
+    if (enabled_ && interval_ > 0 && !detached()) clock().start(*this, interval_);
+    else clock().stop(*this);
 }
 
 void Timer::fire() { fireEvent(Tick); }
 
-void Timer::stop() { timer_.stop(); }
+void Timer::stop() { clock().stop(*this); }
 
 // ---- Menu ----------------------------------------------------------------------------------
 

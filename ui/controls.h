@@ -378,6 +378,13 @@ public:
     void setBackColor(VbColor c); // also makes the fill opaque
     void setBorderColor(VbColor c);
     void setBorderWidth(int w);
+    // The pattern drawn over the background: 0 solid, 1 transparent (the design value), 2
+    // horizontal lines, 3 vertical lines, 4 upward diagonals, 5 downward diagonals, 6 cross,
+    // 7 diagonal cross; in FillColor (black in the design).
+    int FillStyle() const { return fillStyle_; }
+    void setFillStyle(int s);
+    VbColor FillColor() const { return fillColor_; }
+    void setFillColor(VbColor c);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -385,27 +392,35 @@ protected:
 private:
     Kind kind_ = Rectangle;
     bool filled_ = false;
+    int fillStyle_ = 1;
+    VbColor fillColor_ = color::Black;
     VbColor border_ = color::Black;
     int borderWidth_ = 1;
 };
 
+// A window timer. It runs on ui::clock() (see clock.h): real time in the program, a virtual
+// clock in tests. Setting Enabled or Interval restarts its interval; a timer whose window is
+// unloaded stops and never ticks again.
 class Timer : public QObject, public ControlBase {
     Q_OBJECT
 
 public:
     Timer(Form* form, const QString& name, int index, QObject* parent);
+    ~Timer() override;
     int Interval() const { return interval_; }
     void setInterval(int ms);
     bool Enabled() const { return enabled_; }
     void setEnabled(bool on);
     std::function<void()> Tick; // the Timer event
-    // Test hook: raises the Timer event now, as an elapsed interval would.
+    // Raises the Timer event now, as an elapsed interval does (the clocks call it; tests may too).
     void fire();
+    // Stops the ticks for good (the window is being unloaded).
     void stop();
 
 private:
+    friend class RealClock;
     void update();
-    QTimer timer_;
+    QTimer realTimer_; // used by the real clock only
     int interval_ = 0;
     bool enabled_ = true;
 };

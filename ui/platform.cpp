@@ -118,7 +118,7 @@ bool DesktopPlatform::changeFolder(const QString& windowsPath) {
 
 MsgAnswer DesktopPlatform::messageBox(const MessageBoxCall& call) {
     QMessageBox box;
-    box.setWindowTitle(call.title);
+    box.setWindowTitle(call.title.isEmpty() ? QGuiApplication::applicationDisplayName() : call.title);
     box.setText(call.text);
     box.setTextFormat(Qt::PlainText);
     switch (call.icon) {
@@ -188,7 +188,8 @@ bool RecordingPlatform::folderExists(const QString& p) {
 
 bool RecordingPlatform::makeFolder(const QString& p) {
     folderCalls << QStringLiteral("make ") + p;
-    folders << p.toLower();
+    if (files.contains(p.toLower())) return false;
+    if (!folders.contains(p.toLower())) folders << p.toLower();
     return true;
 }
 

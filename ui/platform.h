@@ -25,7 +25,7 @@ struct MessageBoxCall {
     QString text;
     MsgButtons buttons;
     MsgIcon icon;
-    QString title;
+    QString title; // empty: a box without a title of its own, which shows the program's title
 };
 
 class Platform {
@@ -102,6 +102,7 @@ public:
     QStringList processes;
     QStringList folderCalls; // "exists X", "make X", "cd X"
     QStringList folders;     // folders that exist
+    QStringList files;       // files: no folder can be made where one stands
     std::vector<MessageBoxCall> messages;
     std::vector<MsgAnswer> answers; // answers in turn; Ok when exhausted
     std::vector<double> randoms;    // values of rnd() in turn; 0 when exhausted

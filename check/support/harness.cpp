@@ -19,8 +19,14 @@ ui::RecordingPlatform& freshRun() {
     auto rec = std::make_unique<ui::RecordingPlatform>();
     auto& ref = *rec;
     ui::setPlatform(std::move(rec));
+    ui::useVirtualClock();
     ui::setFallback([] { ui::form<shell::Form59>().Show(); });
     return ref;
+}
+
+ui::VirtualClock& virtualClock() {
+    if (auto* v = dynamic_cast<ui::VirtualClock*>(&ui::clock())) return *v;
+    return ui::useVirtualClock();
 }
 
 void settle() {

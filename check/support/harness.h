@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for driving windows in tests.
 
+#include "ui/clock.h"
 #include "ui/design.h"
 #include "ui/platform.h"
 
@@ -9,8 +10,10 @@
 namespace check {
 
 // A fresh run: every window destroyed, shared state as at program start, a recording platform
-// in place (returned), and the program's fallback installed.
+// in place (returned), a new virtual clock at 0 and the program's fallback installed.
 ui::RecordingPlatform& freshRun();
+// The virtual clock of the run: window timers tick only when a test advances it.
+ui::VirtualClock& virtualClock();
 
 // Processes pending events and deletes the widgets of unloaded windows.
 void settle();

@@ -1,0 +1,14 @@
+#pragma once
+// The one simulated examinee of the mock exam: the login accepts this ticket number only, and the
+// confirmation, the countdown bar and the exam windows show these values.
+
+#include <QString>
+
+namespace exam {
+
+inline const QString ExamTicketNumber = QStringLiteral("358627415368");
+inline const QString ExamineeName = QStringLiteral("模拟者");
+// The identity-card number, shown masked: 18 asterisks.
+inline const QString ExamineeIdMask = QString(18, QLatin1Char('*'));
+
+} // namespace exam
