@@ -956,8 +956,15 @@ void Timer::setEnabled(bool on) {
     update();
 }
 
+namespace {
+bool heldTimers = false;
+} // namespace
+
+void setTimersHeld(bool held) { heldTimers = held; }
+bool timersHeld() { return heldTimers; }
+
 void Timer::update() {
-    if (enabled_ && interval_ > 0 && !detached()) timer_.start(interval_);
+    if (enabled_ && interval_ > 0 && !detached() && !heldTimers) timer_.start(interval_);
     else timer_.stop();
 }
 

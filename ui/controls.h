@@ -371,6 +371,8 @@ private:
     int borderWidth_ = 1;
 };
 
+// A window timer. Its ticks come from the event loop, unless timers are held (tests): then no
+// interval elapses by itself and each tick is raised with fire().
 class Timer : public QObject, public ControlBase {
     Q_OBJECT
 
@@ -391,6 +393,11 @@ private:
     int interval_ = 0;
     bool enabled_ = true;
 };
+
+// Holds every timer made from now on: Enabled and Interval keep their values, but no tick comes
+// unless fire() raises it, so a test decides when time passes.
+void setTimersHeld(bool held);
+bool timersHeld();
 
 // A popup menu of a window, shown with Form::PopupMenu.
 class Menu : public QMenu, public ControlBase {
