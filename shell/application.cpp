@@ -4,6 +4,7 @@
 #include "syllabus_tree.h"
 
 #include "content/store/records.h"
+#include "exam/entry/introduction.h"
 #include "practice/program/fillin_bank.h"
 #include "practice/program/example_banks.h"
 #include "practice/choice/choice_bank.h"
@@ -37,6 +38,7 @@ void loadAllContent() {
     practice::fillInBank();
     practice::errorFixBank(), practice::programmingBank();
     practice::loadChoiceBanks();
+    exam::examIntroduction();
 }
 
 void reportContentProblems() {

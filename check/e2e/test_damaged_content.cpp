@@ -1,7 +1,8 @@
 // Damaged content: for every content file, each of several damages (the file missing, empty,
 // truncated, malformed) gives exactly one clear problem that names that file and no other, one
 // message box at start, an empty bank where the file belongs and full banks elsewhere, and a
-// program that still runs the study road from the main menu to "退出".
+// program that still runs the study road and the mock exam's set chooser from the main menu to
+// "退出".
 //
 // Every bank is read once per process, so each (file, damage) case runs in a child process: this
 // executable started again with NCRE2C_DAMAGE set, on a damaged copy of the content folder
@@ -14,6 +15,8 @@
 #include "support/harness.h"
 
 #include "content/store/records.h"
+#include "exam/entry/introduction.h"
+#include "exam/entry/set_chooser.h"
 #include "practice/choice/choice_bank.h"
 #include "practice/choice/choice_window.h"
 #include "practice/program/example_banks.h"
@@ -21,6 +24,7 @@
 #include "practice/program/fillin_bank.h"
 #include "practice/program/fillin_window.h"
 #include "shell/main_menu.h"
+#include "shell/mode_choice.h"
 #include "shell/popups.h"
 #include "shell/study_hub.h"
 #include "shell/syllabus_tree.h"
@@ -56,6 +60,7 @@ const QStringList KnownFiles = {
     QStringLiteral("choice/form31.txt"),       QStringLiteral("choice/form31-b.txt"),
     QStringLiteral("practice/fillin-basics.txt"), QStringLiteral("practice/fillin-c.txt"),
     QStringLiteral("practice/errorfix.txt"),   QStringLiteral("practice/programming.txt"),
+    QStringLiteral("exam/introduction.txt"),
 };
 
 // A bank of the program: the files it is read from and whether it came out empty.
@@ -74,6 +79,7 @@ QList<Bank> banks() {
         {QStringLiteral("填空题"), practice::FillInFiles, [] { return practice::fillInBank().sections.empty(); }},
         {QStringLiteral("改错题"), {practice::ErrorFixFile}, [] { return practice::errorFixBank().exercises.empty(); }},
         {QStringLiteral("编程题"), {practice::ProgrammingFile}, [] { return practice::programmingBank().tasks.empty(); }},
+        {QStringLiteral("考试说明"), {exam::IntroductionFile}, [] { return exam::examIntroduction().isEmpty(); }},
     };
 }
 
@@ -395,6 +401,26 @@ class DamagedRun : public QObject {
         CHECK_ROAD(!fix.visible());
     }
 
+    // The mock exam's set chooser with the introduction, and back to the main menu.
+    void examEntryRoad() {
+        shell::Form59& menu = form<shell::Form59>();
+        ACT("模拟考试", check::click(&menu.Command4()));
+        shell::Form33& modes = form<shell::Form33>();
+        CHECK_ROAD(modes.visible());
+        STAY(modes, "训练模式", check::click(&modes.Option1(0)));
+        ACT("确定", check::click(&modes.Command4()));
+        exam::Form10& chooser = form<exam::Form10>();
+        CHECK_ROAD(chooser.visible());
+        COMPARE_ROAD(chooser.Text1().Text(), exam::examIntroduction());
+        CHECK_ROAD(chooser.Text1().Text().isEmpty() == damaged({exam::IntroductionFile}));
+        COMPARE_ROAD(chooser.Combo1().Text(), QStringLiteral("第1套"));
+        CHECK_ROAD(chooser.Combo1().ListCount() == 120);
+        ACT("返回", check::click(&chooser.Command1()));
+        CHECK_ROAD(modes.visible());
+        ACT("返回", check::click(&modes.Command3()));
+        CHECK_ROAD(menu.visible());
+    }
+
 private slots:
     // Program start as app::run does it: the menu on screen, then the content loaded and its
     // problems reported.
@@ -488,6 +514,8 @@ private slots:
         }
         ACT("返回", check::click(&hub.Command3()));
         CHECK_ROAD(menu.visible());
+        examEntryRoad();
+        if (QTest::currentTestFailed()) return;
         check::click(&menu.Command7());
         check::settle();
         CHECK_ROAD(ui::programEnded());

@@ -1,5 +1,6 @@
 #include "harness.h"
 
+#include "exam/entry/run_start.h"
 #include "shell/main_menu.h"
 #include "shell/state.h"
 
@@ -19,6 +20,8 @@ ui::RecordingPlatform& freshRun() {
     auto rec = std::make_unique<ui::RecordingPlatform>();
     auto& ref = *rec;
     ui::setPlatform(std::move(rec));
+    ui::setTimersHeld(true); // no tick comes by itself: tests fire timers
+    exam::setRunStart(nullptr); // the program's own start steps
     ui::setFallback([] { ui::form<shell::Form59>().Show(); });
     return ref;
 }

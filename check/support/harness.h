@@ -9,7 +9,8 @@
 namespace check {
 
 // A fresh run: every window destroyed, shared state as at program start, a recording platform
-// in place (returned), and the program's fallback installed.
+// in place (returned), timers held (a test raises each tick with Timer::fire), the mock exam's own
+// start steps, and the program's fallback installed.
 ui::RecordingPlatform& freshRun();
 
 // Processes pending events and deletes the widgets of unloaded windows.
