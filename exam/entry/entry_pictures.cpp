@@ -244,6 +244,10 @@ QPixmap confirmPicture() {
     c.text(QRect(card.left(), card.top() + 14, card.width(), 40), QStringLiteral("考生登录"), font("黑体", 20, true), BandDark,
            Qt::AlignCenter);
     c.p().fillRect(QRect(card.center().x() - 40, card.top() + 56, 80, 3), QColor(245, 166, 35));
+    c.text(QRect(card.left(), card.top() + 76, card.width(), 30), QStringLiteral("请核对您的考生信息"), font("黑体", 12), Muted,
+           Qt::AlignCenter);
+    c.p().setPen(QPen(CardEdge, 1));
+    c.p().drawLine(card.left() + 24, card.top() + 116, card.right() - 24, card.top() + 116);
     c.photo(QRect(240, 226, 76, 90));
 
     struct Row {

@@ -10,9 +10,10 @@
 
 namespace exam::pictures {
 
-// Places in twips of the window (15 twips to a pixel), as the window designs give them.
+// Places in twips of the window (15 twips to a pixel), as the window designs give them. Each
+// picture reaches the right and bottom edges of its window's client area.
 // The login window Form12.
-inline constexpr ui::Twips LoginPicture{-120, 0, 13500, 8010};
+inline constexpr ui::Twips LoginPicture{-120, 0, 13560, 8115};
 inline constexpr ui::Twips LoginEntry{6360, 3960, 2655, 495};   // the ticket entry Text1
 inline constexpr ui::Twips LoginNext{6480, 4560, 1695, 495};    // 下一步
 inline constexpr ui::Twips LoginLeave{12000, 0, 1335, 495};     // 退出系统
@@ -25,7 +26,7 @@ inline constexpr ui::Twips ConfirmNext{6840, 6240, 1455, 495};   // 下一步
 inline constexpr ui::Twips ConfirmRetype{5400, 6240, 1335, 495}; // 重输准考证号
 inline constexpr ui::Twips ConfirmLeave{12120, 0, 1335, 495};    // 退出系统
 // The rules window Form14.
-inline constexpr ui::Twips RulesPicture{0, 0, 13500, 8010};
+inline constexpr ui::Twips RulesPicture{0, 0, 13530, 8040};
 inline constexpr ui::Twips RulesSubject{6480, 2400, 3015, 255}; // Label5, the subject's name
 inline constexpr ui::Twips RulesRead{5400, 6120, 255, 255};     // the 已阅读 box Check1
 inline constexpr ui::Twips RulesStart{6240, 6000, 1455, 495};   // 开始考试
