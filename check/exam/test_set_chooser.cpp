@@ -179,6 +179,31 @@ private slots:
         QCOMPARE(CurrentSet(), QStringLiteral("第1套")); // a fresh load
     }
 
+    // The introduction file is one @text of 258 lines; anything else is a damaged file.
+    void theIntroductionIsOneTextOf258Lines_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("problem");
+        QByteArray lines;
+        for (int i = 1; i <= 258; ++i) lines += "|line " + QByteArray::number(i) + "\n";
+        QTest::newRow("258 lines") << "@text\n" + lines << QString();
+        QTest::newRow("257 lines") << "@text\n" + lines.left(lines.lastIndexOf("|line 258")) << QStringLiteral("考试说明应有 258 行，却有 257 行");
+        QTest::newRow("259 lines") << "@text\n" + lines + "|\n" << QStringLiteral("考试说明应有 258 行，却有 259 行");
+        QTest::newRow("two texts") << "@text\n" + lines + "@text\n|x\n" << QStringLiteral("第 260 行：@text 出现了两次");
+        QTest::newRow("another directive") << "@intro\n" + lines << QStringLiteral("第 1 行：未知的指令 @intro");
+        QTest::newRow("no text") << QByteArray("# nothing\n") << QStringLiteral("缺少 @text");
+    }
+    void theIntroductionIsOneTextOf258Lines() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, problem);
+        const content::ParseResult parsed = content::parseRecords(file);
+        QVERIFY(parsed.ok());
+        QString got = QStringLiteral("not cleared");
+        const QString text = introductionFromRecords(parsed.records, &got);
+        QCOMPARE(got, problem);
+        QCOMPARE(text.isEmpty(), !problem.isEmpty());
+        if (problem.isEmpty()) QVERIFY(text.endsWith(QStringLiteral("\r\nline 258")));
+    }
+
     void currentSetLoadsTheChooserHidden() {
         QVERIFY(!form<Form10>().loaded());
         QCOMPARE(CurrentSet(), QStringLiteral("第1套"));

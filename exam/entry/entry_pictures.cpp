@@ -208,6 +208,17 @@ QRect px(const ui::Twips& t) { return ui::toPx(t); }
 
 const QString ClientTitle = QStringLiteral("全国计算机等级考试 模拟考试系统");
 
+// The screen of the two login steps: the client's band with its leave button, and the white card
+// headed 考生登录, whose heading starts `headingTop` below the card's top.
+void loginScreen(Canvas& c, const ui::Twips& leave, const QRect& card, int headingTop) {
+    c.screen(ClientTitle, QStringLiteral("二级C语言程序设计 · 无纸化考试模拟"));
+    c.leaveButton(leave);
+    c.card(card);
+    c.text(QRect(card.left(), card.top() + headingTop, card.width(), 40), QStringLiteral("考生登录"), font("黑体", 20, true),
+           BandDark, Qt::AlignCenter);
+    c.p().fillRect(QRect(card.center().x() - 40, card.top() + headingTop + 44, 80, 3), QColor(245, 166, 35));
+}
+
 } // namespace
 
 QColor buttonFace() { return Face; }
@@ -215,14 +226,8 @@ QColor leaveButtonFace() { return LeaveFace; }
 
 QPixmap loginPicture() {
     Canvas c(LoginPicture);
-    c.screen(ClientTitle, QStringLiteral("二级C语言程序设计 · 无纸化考试模拟"));
-    c.leaveButton(LoginLeave);
-
     const QRect card(200, 110, 500, 300);
-    c.card(card);
-    c.text(QRect(card.left(), card.top() + 20, card.width(), 40), QStringLiteral("考生登录"), font("黑体", 20, true), BandDark,
-           Qt::AlignCenter);
-    c.p().fillRect(QRect(card.center().x() - 40, card.top() + 64, 80, 3), QColor(245, 166, 35));
+    loginScreen(c, LoginLeave, card, 20);
     c.people(QPoint(282, 268));
     const QRect entry = px(LoginEntry);
     c.text(QRect(entry.left() - 96, entry.top(), 90, entry.height()), QStringLiteral("准考证号："), font("黑体", 12, true), Ink,
@@ -236,14 +241,8 @@ QPixmap loginPicture() {
 
 QPixmap confirmPicture() {
     Canvas c(ConfirmPicture);
-    c.screen(ClientTitle, QStringLiteral("二级C语言程序设计 · 无纸化考试模拟"));
-    c.leaveButton(ConfirmLeave);
-
     const QRect card(200, 96, 500, 374);
-    c.card(card);
-    c.text(QRect(card.left(), card.top() + 14, card.width(), 40), QStringLiteral("考生登录"), font("黑体", 20, true), BandDark,
-           Qt::AlignCenter);
-    c.p().fillRect(QRect(card.center().x() - 40, card.top() + 56, 80, 3), QColor(245, 166, 35));
+    loginScreen(c, ConfirmLeave, card, 14);
     c.text(QRect(card.left(), card.top() + 76, card.width(), 30), QStringLiteral("请核对您的考生信息"), font("黑体", 12), Muted,
            Qt::AlignCenter);
     c.p().setPen(QPen(CardEdge, 1));
@@ -340,6 +339,13 @@ QPixmap rulesPicture() {
     c.readBox(RulesRead);
     c.button(RulesStart, QStringLiteral("开始考试"));
     return c.done();
+}
+
+ui::Image& hotSpot(ui::Design& d, ui::Image*& slot, const ui::Twips& place, QWidget* in, std::function<void()> click) {
+    ui::Image& spot = d.image(slot, place, in);
+    spot.setLinkPointer(true);
+    spot.Click = std::move(click);
+    return spot;
 }
 
 } // namespace exam::pictures

@@ -4,7 +4,7 @@
 // drawn at the places below, which are also the design places of the hot spots that take the
 // clicks, so every drawn button lies exactly under its hot spot.
 
-#include "ui/look.h"
+#include "ui/design.h"
 
 #include <QPixmap>
 
@@ -41,5 +41,8 @@ QColor leaveButtonFace();
 QPixmap loginPicture();
 QPixmap confirmPicture();
 QPixmap rulesPicture();
+
+// Puts a hot spot over a drawn button: a transparent click area with the hand pointer.
+ui::Image& hotSpot(ui::Design& d, ui::Image*& slot, const ui::Twips& place, QWidget* in, std::function<void()> click);
 
 } // namespace exam::pictures

@@ -32,13 +32,6 @@ ui::MessageBoxCall unknownTicketBox(const QString& entry, QWidget* owner) {
             ui::MsgIcon::Exclamation, ExamBoxTitle, ui::MsgDefault::Second, owner};
 }
 
-ui::Image& hotSpot(ui::Design& d, ui::Image*& slot, const ui::Twips& place, QWidget* in, std::function<void()> click) {
-    ui::Image& spot = d.image(slot, place, in);
-    spot.setLinkPointer(true);
-    spot.Click = std::move(click);
-    return spot;
-}
-
 // ---- Form12 --------------------------------------------------------------------------------
 
 void Form12::build(ui::Design& d) {
@@ -52,8 +45,8 @@ void Form12::build(ui::Design& d) {
     entry.setFont({QStringLiteral("宋体"), 18, true});
     entry.setScrollBars(0);
 
-    hotSpot(d, Image5_, pics::LoginNext, &frame, [this] { Image5_Click(); });
-    hotSpot(d, Image4_, pics::LoginLeave, &frame, [this] { Image4_Click(); });
+    pics::hotSpot(d, Image5_, pics::LoginNext, &frame, [this] { Image5_Click(); });
+    pics::hotSpot(d, Image4_, pics::LoginLeave, &frame, [this] { Image4_Click(); });
     entry.setFocus(); // the entry holds the focus when the window is shown
 }
 
@@ -106,9 +99,9 @@ void Form13::build(ui::Design& d) {
     d.label(Label1_, ExamineeName, pics::ConfirmName, &frame).setFont(song);
     d.label(Label3_, ExamineeIdMask, pics::ConfirmId, &frame).setFont(song);
 
-    hotSpot(d, Image4_, pics::ConfirmNext, &frame, [this] { Image4_Click(); });
-    hotSpot(d, Image3_, pics::ConfirmRetype, &frame, [this] { Image3_Click(); });
-    hotSpot(d, Image2_, pics::ConfirmLeave, &frame, [this] { Image2_Click(); });
+    pics::hotSpot(d, Image4_, pics::ConfirmNext, &frame, [this] { Image4_Click(); });
+    pics::hotSpot(d, Image3_, pics::ConfirmRetype, &frame, [this] { Image3_Click(); });
+    pics::hotSpot(d, Image2_, pics::ConfirmLeave, &frame, [this] { Image2_Click(); });
 }
 
 // 下一步: a new rules window, which draws the paper once after it loads.

@@ -58,7 +58,4 @@ ui::MessageBoxCall confirmLoginBox(QWidget* owner);
 ui::MessageBoxCall emptyTicketBox(QWidget* owner);
 ui::MessageBoxCall unknownTicketBox(const QString& entry, QWidget* owner);
 
-// Puts a hot spot over a drawn button: a transparent click area with the hand pointer.
-ui::Image& hotSpot(ui::Design& d, ui::Image*& slot, const ui::Twips& place, QWidget* in, std::function<void()> click);
-
 } // namespace exam

@@ -1,7 +1,6 @@
 #include "rules.h"
 
 #include "entry_pictures.h"
-#include "login.h"
 #include "run_start.h"
 #include "set_chooser.h"
 
@@ -41,8 +40,8 @@ void Form14::build(ui::Design& d) {
     auto& read = d.checkBox(Check1_, QStringLiteral("已阅读"), pics::RulesRead, &frame);
     read.setAccessibleName(QStringLiteral("已阅读"));
 
-    hotSpot(d, Image3_, pics::RulesStart, &frame, [this] { Image3_Click(); });
-    hotSpot(d, Image4_, pics::RulesLeave, &frame, [this] { Image4_Click(); });
+    pics::hotSpot(d, Image3_, pics::RulesStart, &frame, [this] { Image3_Click(); });
+    pics::hotSpot(d, Image4_, pics::RulesLeave, &frame, [this] { Image4_Click(); });
     d.timer(Timer1_, 60, true).Tick = [this] { Timer1_Timer(); };
     read.setFocus();
 }
