@@ -5,7 +5,7 @@ One @text of 258 lines joined by CR LF, no line break at the start or the end; t
 line 1 and the 13 topic headings at their line numbers (with the trailing blank of "二、等级设置 ");
 the items "1. 一级" and "2. 二级" of topic 10; the five questions of the last topic at their line
 numbers with an answer line after each; lines 169 and 236 empty and no other; no tab, no control
-character and no line break inside a line; every table between rule lines of hyphens, its rows no
+character and no line break inside a line, no indent deeper than 8 blanks; every table between rule lines of hyphens, its rows no
 wider than the box shows on one line.
 """
 import sys
@@ -48,6 +48,7 @@ QUESTIONS = {
 ITEMS = {224: "1. 一级", 229: "2. 二级"}
 EMPTY = {169, 236}
 PARAGRAPH_MAX = 401
+INDENT_MAX = 8
 # The box shows about 76 half-width characters on a line; wider table rows would wrap.
 TABLE_WIDTH = 76
 
@@ -98,7 +99,9 @@ def main():
             problems.append(f"line {i}: control character")
         if len(l) > PARAGRAPH_MAX:
             problems.append(f"line {i}: {len(l)} characters, at most {PARAGRAPH_MAX}")
-    t.check_problems("no tab or control character, no line longer than a paragraph", problems)
+        if len(l) - len(l.lstrip(" ")) > INDENT_MAX:
+            problems.append(f"line {i}: indented by {len(l) - len(l.lstrip(' '))} blanks, at most {INDENT_MAX}")
+    t.check_problems("no tab or control character, no line longer than a paragraph or indented deeper than 8", problems)
 
     problems = [f"line {i} is empty" for i, l in at.items() if l == "" and i not in EMPTY]
     problems += [f"line {i} is {at[i]!r}, expected empty" for i in EMPTY if at[i] != ""]
