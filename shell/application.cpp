@@ -4,6 +4,7 @@
 #include "syllabus_tree.h"
 
 #include "content/store/records.h"
+#include "exam/entry/introduction.h"
 #include "practice/program/fillin_bank.h"
 #include "practice/program/example_banks.h"
 #include "practice/choice/choice_bank.h"
@@ -42,6 +43,7 @@ void loadAllContent() {
     practice::errorFixBank(), practice::programmingBank();
     practice::loadChoiceBanks();
     chaptertest::chapterTestBank(), chaptertest::scoringTables(), chaptertest::reviewBank();
+    exam::examIntroduction();
 }
 
 void reportContentProblems() {

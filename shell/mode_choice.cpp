@@ -1,7 +1,9 @@
 #include "mode_choice.h"
 
 #include "main_menu.h"
-#include "popups.h"
+
+#include "exam/entry/login.h"
+#include "exam/entry/set_chooser.h"
 
 namespace shell {
 
@@ -53,13 +55,20 @@ void Form33::Option1_Click(int) {
         Label2().setCaption(QStringLiteral("完全模拟考试，以考试方式登录，有时间限制，交卷后方可查看试题评析。"));
 }
 
+// "确定": training goes to the set chooser; exam mode to the login, with the set chooser loaded
+// hidden (it holds the paper the rules window draws). This window stays loaded with its mode.
 void Form33::Command4_Click() {
-    // GAP: the set chooser Form10 and the login Form12 are not part of the program yet. Once
-    // they are, training mode writes "上机"/"训练" into Form10.Label3/Label4 and shows Form10;
-    // exam mode shows Form12 and then writes "上机"/"考试" into Form10.Label3/Label4 (loading the
-    // set chooser hidden); in both cases this window then hides and stays loaded.
-    form<Form46>().Label1().setCaption(QStringLiteral("该部分内容正在建设中，敬请期待！"));
-    form<Form46>().Show();
+    exam::Form10& chooser = form<exam::Form10>();
+    if (Option1(0).Value()) {
+        chooser.Label3().setCaption(QStringLiteral("上机")); // loads the set chooser first
+        chooser.Label4().setCaption(QStringLiteral("训练"));
+        chooser.Show();
+    } else if (Option1(1).Value()) {
+        form<exam::Form12>().Show();
+        chooser.Label3().setCaption(QStringLiteral("上机"));
+        chooser.Label4().setCaption(QStringLiteral("考试"));
+    }
+    Hide();
 }
 
 void Form33::Command3_Click() {

@@ -144,32 +144,11 @@ const SyllabusTree& syllabusTree() {
 }
 
 QString syllabusTextFromRecords(const std::vector<content::Record>& records, QString* problem) {
-    auto fail = [problem](const QString& what) {
-        if (problem) *problem = what;
-        return QString();
-    };
-    std::optional<QString> text;
-    for (const content::Record& r : records) {
-        if (r.tag != QStringLiteral("text")) return fail(atLine(r, QStringLiteral("未知的指令 @%1").arg(r.tag)));
-        if (text) return fail(atLine(r, QStringLiteral("@text 出现了两次")));
-        if (!r.text) return fail(atLine(r, QStringLiteral("@text 没有文本")));
-        text = *r.text;
-    }
-    if (!text) return fail(QStringLiteral("缺少 @text"));
-    const qsizetype lines = text->count(QStringLiteral("\r\n")) + 1;
-    if (lines != SyllabusLineCount)
-        return fail(QStringLiteral("考试大纲应有 %1 行，却有 %2 行").arg(SyllabusLineCount).arg(lines));
-    if (problem) problem->clear();
-    return *text;
+    return content::singleTextFromRecords(records, SyllabusLineCount, QStringLiteral("考试大纲"), problem);
 }
 
 QString loadSyllabusText(QString* problem) {
-    const content::ParseResult parsed = content::loadRecords(TextFile);
-    if (!parsed.ok()) {
-        if (problem) *problem = parsed.error;
-        return QString();
-    }
-    return syllabusTextFromRecords(parsed.records, problem);
+    return content::loadSingleText(TextFile, SyllabusLineCount, QStringLiteral("考试大纲"), problem);
 }
 
 const QString& syllabusText() {

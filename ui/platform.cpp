@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -116,16 +117,16 @@ bool DesktopPlatform::changeFolder(const QString& windowsPath) {
     return !local.isEmpty() && QDir::setCurrent(local);
 }
 
-MsgAnswer DesktopPlatform::messageBox(const MessageBoxCall& call) {
-    QMessageBox box;
-    box.setWindowTitle(call.title.isEmpty() ? QGuiApplication::applicationDisplayName() : call.title);
-    box.setText(call.text);
-    box.setTextFormat(Qt::PlainText);
+QMessageBox* makeMessageBox(const MessageBoxCall& call, std::vector<std::pair<QAbstractButton*, MsgAnswer>>* answers) {
+    auto* box = new QMessageBox(call.owner);
+    box->setWindowTitle(call.title.isEmpty() ? QGuiApplication::applicationDisplayName() : call.title);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(call.text);
     switch (call.icon) {
-    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Critical: box->setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box->setIcon(QMessageBox::Question); break;
+    case MsgIcon::Exclamation: box->setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Information: box->setIcon(QMessageBox::Information); break;
     case MsgIcon::None: break;
     }
     struct B {
@@ -152,12 +153,29 @@ MsgAnswer DesktopPlatform::messageBox(const MessageBoxCall& call) {
                    {"取消", QMessageBox::RejectRole, MsgAnswer::Cancel}};
         break;
     }
-    std::vector<std::pair<QAbstractButton*, MsgAnswer>> made;
-    for (const B& b : buttons) made.emplace_back(box.addButton(QString::fromUtf8(b.text), b.role), b.answer);
-    box.exec();
-    for (auto& [button, answer] : made)
-        if (box.clickedButton() == button) return answer;
-    return buttons.size() > 1 ? MsgAnswer::Cancel : MsgAnswer::Ok;
+    std::vector<QAbstractButton*> made;
+    for (const B& b : buttons) {
+        QPushButton* button = box->addButton(QString::fromUtf8(b.text), b.role);
+        made.push_back(button);
+        if (answers) answers->emplace_back(button, b.answer);
+    }
+    const std::size_t first = std::size_t(call.defaultButton);
+    box->setDefaultButton(static_cast<QPushButton*>(made[first < made.size() ? first : 0]));
+    return box;
+}
+
+MsgAnswer DesktopPlatform::messageBox(const MessageBoxCall& call) {
+    std::vector<std::pair<QAbstractButton*, MsgAnswer>> answers;
+    // The box is a child of the window that asks; should that window go while the box is open,
+    // the box goes with it and counts as cancelled.
+    QPointer<QMessageBox> box = makeMessageBox(call, &answers);
+    box->exec();
+    if (!box) return answers.size() > 1 ? MsgAnswer::Cancel : MsgAnswer::Ok;
+    MsgAnswer chosen = answers.size() > 1 ? MsgAnswer::Cancel : MsgAnswer::Ok;
+    for (auto& [button, answer] : answers)
+        if (box->clickedButton() == button) chosen = answer;
+    delete box.data();
+    return chosen;
 }
 
 void DesktopPlatform::randomize() {

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+class QAbstractButton;
+class QMessageBox;
 class QWidget;
 
 namespace ui {
@@ -20,12 +22,18 @@ enum class ShowCommand { Hidden = 0, Normal = 1, Maximized = 3 };
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class MsgAnswer { Ok = 1, Cancel = 2, Yes = 6, No = 7, Retry = 4 };
+// Which button holds the focus when the box opens (Enter presses it): the first, as boxes do
+// unless told otherwise, or the second ("No" of a Yes/No box that asks to leave).
+enum class MsgDefault { First = 0, Second = 1, Third = 2 };
 
 struct MessageBoxCall {
-    QString text;
+    QString text; // plain text: no markup is read; "\n" breaks lines
     MsgButtons buttons;
     MsgIcon icon;
     QString title; // empty: a box without a title of its own, which shows the program's title
+    MsgDefault defaultButton = MsgDefault::First;
+    // The window that asks: the box opens over it. None: over no window in particular.
+    QWidget* owner = nullptr;
 };
 
 class Platform {
@@ -72,6 +80,11 @@ QStringList fileManagerArguments(const QString& commandLine);
 // Whether the desktop's opener may be handed this link: an http or https address with a host,
 // or a mailto address. Local files, programs and every other scheme are refused.
 bool isOpenableLink(const QString& target);
+// The dialog that shows a message box call on this desktop: plain text, Chinese button texts in
+// the order of `call.buttons`, its default button, and `owner` as its parent. The caller owns it.
+// `answers` receives each button with the answer it gives.
+QMessageBox* makeMessageBox(const MessageBoxCall& call,
+                            std::vector<std::pair<QAbstractButton*, MsgAnswer>>* answers = nullptr);
 
 // The real platform on this desktop.
 class DesktopPlatform : public Platform {

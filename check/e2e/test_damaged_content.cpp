@@ -1,7 +1,8 @@
 // Damaged content: for every content file, each of several damages (the file missing, empty,
 // truncated, malformed) gives exactly one clear problem that names that file and no other, one
 // message box at start, an empty bank where the file belongs and full banks elsewhere, and a
-// program that still runs the study road from the main menu to "退出".
+// program that still runs the study road and the mock exam's set chooser from the main menu to
+// "退出".
 //
 // Besides damaged bytes, the file's place may hold a pipe, a link to a device, a folder or a file
 // far too large: each must be refused at once, in bounded time and memory.
@@ -20,6 +21,8 @@
 #include "support/harness.h"
 
 #include "content/store/records.h"
+#include "exam/entry/introduction.h"
+#include "exam/entry/set_chooser.h"
 #include "practice/choice/choice_bank.h"
 #include "practice/choice/choice_window.h"
 #include "practice/program/example_banks.h"
@@ -27,6 +30,7 @@
 #include "practice/program/fillin_bank.h"
 #include "practice/program/fillin_window.h"
 #include "shell/main_menu.h"
+#include "shell/mode_choice.h"
 #include "shell/popups.h"
 #include "shell/study_hub.h"
 #include "shell/syllabus_tree.h"
@@ -71,6 +75,7 @@ const QStringList KnownFiles = {
     QStringLiteral("practice/errorfix.txt"),   QStringLiteral("practice/programming.txt"),
     QStringLiteral("tests/chapter_test.txt"),  QStringLiteral("tests/scoring.txt"),
     QStringLiteral("tests/review.txt"),
+    QStringLiteral("exam/introduction.txt"),
 };
 
 // A bank of the program: the files it is read from and whether it came out empty.
@@ -92,6 +97,7 @@ QList<Bank> banks() {
         {QStringLiteral("测验题"), {chaptertest::ChapterTestFile}, [] { return chaptertest::chapterTestBank().empty(); }},
         {QStringLiteral("评分表"), {chaptertest::ScoringFile}, [] { return chaptertest::scoringTables().empty(); }},
         {QStringLiteral("测验评析"), {chaptertest::ReviewFile}, [] { return chaptertest::reviewBank().empty(); }},
+        {QStringLiteral("考试说明"), {exam::IntroductionFile}, [] { return exam::examIntroduction().isEmpty(); }},
     };
 }
 
@@ -495,6 +501,26 @@ class DamagedRun : public QObject {
         CHECK_ROAD(!form<Form3>().loaded());
     }
 
+    // The mock exam's set chooser with the introduction, and back to the main menu.
+    void examEntryRoad() {
+        shell::Form59& menu = form<shell::Form59>();
+        ACT("模拟考试", check::click(&menu.Command4()));
+        shell::Form33& modes = form<shell::Form33>();
+        CHECK_ROAD(modes.visible());
+        STAY(modes, "训练模式", check::click(&modes.Option1(0)));
+        ACT("确定", check::click(&modes.Command4()));
+        exam::Form10& chooser = form<exam::Form10>();
+        CHECK_ROAD(chooser.visible());
+        COMPARE_ROAD(chooser.Text1().Text(), exam::examIntroduction());
+        CHECK_ROAD(chooser.Text1().Text().isEmpty() == damaged({exam::IntroductionFile}));
+        COMPARE_ROAD(chooser.Combo1().Text(), QStringLiteral("第1套"));
+        CHECK_ROAD(chooser.Combo1().ListCount() == 120);
+        ACT("返回", check::click(&chooser.Command1()));
+        CHECK_ROAD(modes.visible());
+        ACT("返回", check::click(&modes.Command3()));
+        CHECK_ROAD(menu.visible());
+    }
+
 private slots:
     // Program start as app::run does it: the menu on screen, then the content loaded and its
     // problems reported.
@@ -593,6 +619,8 @@ private slots:
             chapterTestRoad(chapter);
             if (QTest::currentTestFailed()) return;
         }
+        examEntryRoad();
+        if (QTest::currentTestFailed()) return;
         check::click(&menu.Command7());
         check::settle();
         CHECK_ROAD(ui::programEnded());

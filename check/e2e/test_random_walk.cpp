@@ -1,14 +1,14 @@
 // A seeded random walk of user actions over every window the program shows: clicks on any
-// visible control, list and combo picks, typed text of every kind, and frame closes. After every
-// action at least one window is visible and the question counter holds a value the practice or
-// test window on screen allows. The chapter test runs on the content completed with its fixture
-// where its banks are not there yet (support/fixture.h).
+// visible control, list and combo picks, typed text of every kind, frame closes, timer ticks and
+// every answer to a message box. After every action at least one window is visible and the
+// question counter holds a value the practice or test window on screen allows.
 // NCRE2C_WALK_SEED replays a walk; NCRE2C_WALK_STEPS sets its length.
 
 #include "support/fixture.h"
 #include "support/harness.h"
 
 #include "shell/main_menu.h"
+#include "shell/mode_choice.h"
 #include "shell/state.h"
 #include "shell/study_hub.h"
 
@@ -37,6 +37,9 @@ const QStringList kTexts = {
     QStringLiteral("选择题"),
     QStringLiteral("填空题"),
     QStringLiteral("第一套"),
+    QStringLiteral("第7套"),
+    QStringLiteral("358627415368"), // the examinee's ticket number
+    QStringLiteral(" 358627415368"),
     QString(5000, QLatin1Char('x')),
     QString::fromUtf8("\x01\x02\t\x1b[31m"),
     QStringLiteral("a\r\nb\nc"),
@@ -93,7 +96,7 @@ QString counterProblem() {
 
 bool isRoadWindow(ui::Form* f) {
     static const QStringList road = {"Form59", "Form2", "Form33", "Form6", "Form31", "Form5", "Form7", "Form8",
-                                     "Form4", "Form29", "Form3"};
+                                     "Form4", "Form29", "Form3", "Form10", "Form12", "Form13", "Form14"};
     return road.contains(f->name());
 }
 
@@ -107,8 +110,16 @@ int weight(ui::Form* f) {
 struct Walker {
     QRandomGenerator rng;
     QStringList trail;
+    ui::RecordingPlatform* platform = nullptr;
 
     explicit Walker(quint32 seed) : rng(seed) {}
+
+    // The answer the next message box gets, whatever its buttons.
+    void scriptAnswer() {
+        static const ui::MsgAnswer answers[] = {ui::MsgAnswer::Ok, ui::MsgAnswer::Cancel, ui::MsgAnswer::Yes,
+                                                ui::MsgAnswer::No};
+        platform->answers = {answers[rng.bounded(4)]};
+    }
 
     template <class T>
     QList<T*> visibleOf(const QList<ui::Form*>& forms) {
@@ -131,6 +142,15 @@ struct Walker {
         if (forms.isEmpty()) return QStringLiteral("nothing visible");
         ui::Form* f = forms.at(int(rng.bounded(forms.size())));
         const QList<ui::Form*> one{f};
+        scriptAnswer();
+        // Time passes now and then: a running timer of the window ticks (timers are held).
+        QList<ui::Timer*> running;
+        for (ui::Timer* t : f->window()->findChildren<ui::Timer*>())
+            if (t->Enabled()) running << t;
+        if (!running.isEmpty() && rng.bounded(3) == 0) {
+            running.at(int(rng.bounded(running.size())))->fire();
+            return QStringLiteral("%1: timer tick").arg(f->name());
+        }
         const quint32 kind = !isRoadWindow(f) && rng.bounded(3) == 0 ? 3 : rng.bounded(10);
         switch (kind) {
         case 0: {
@@ -200,14 +220,22 @@ struct Walker {
         return QStringLiteral("%1: no-op").arg(f->name());
     }
 
-    // A new run, entered by clicks: at the main menu, in the chapter test of a random chapter, or
-    // in the practice of a random chapter and section (its "程序实例" a third of the time where it
-    // has one).
+    // A new run, entered by clicks: at the main menu, at the mock exam's entry, in the chapter test
+    // of a random chapter, or in the practice of a random chapter and section (its "程序实例" a
+    // third of the time where it has one).
     QString enter() {
-        check::freshRun();
+        platform = &check::freshRun();
         shell::startProgram();
-        if (rng.bounded(5) == 0) return QStringLiteral("new run at the main menu");
-        if (rng.bounded(3) == 0) {
+        const quint32 where = rng.bounded(6);
+        if (where == 0) return QStringLiteral("new run at the main menu");
+        if (where == 1) { // the mock exam's entry, in either mode
+            check::click(&ui::form<shell::Form59>().Command4());
+            const int mode = int(rng.bounded(2));
+            check::click(&ui::form<shell::Form33>().Option1(mode));
+            check::click(&ui::form<shell::Form33>().Command4());
+            return QStringLiteral("new run at the mock exam, mode %1").arg(mode);
+        }
+        if (where == 2) {
             check::click(&ui::form<shell::Form59>().Command3());
             const int item = int(rng.bounded(20));
             ui::form<chaptertest::Form4>().Combo1().pickFromList(item);

@@ -66,18 +66,24 @@ private slots:
         QCOMPARE(m.Label2().Caption(), ExamText);
     }
 
-    void confirmSaysTheMockExamIsNotThereYet_data() {
+    // "确定" leads to the road of the chosen mode and hides the mode choice, which keeps its mode
+    // for the way back.
+    void confirmLeavesForTheChosenRoad_data() {
         QTest::addColumn<int>("mode");
-        QTest::newRow("训练模式") << 0;
-        QTest::newRow("考试模式") << 1;
+        QTest::addColumn<QString>("next");
+        QTest::newRow("训练模式") << 0 << QStringLiteral("Form10"); // the set chooser
+        QTest::newRow("考试模式") << 1 << QStringLiteral("Form12"); // the login
     }
-    void confirmSaysTheMockExamIsNotThereYet() {
+    void confirmLeavesForTheChosenRoad() {
         QFETCH(int, mode);
+        QFETCH(QString, next);
         Form33& m = openModeChoice();
         check::click(&m.Option1(mode));
         check::click(&m.Command4());
-        QCOMPARE(form<Form46>().Label1().Caption(), QStringLiteral("该部分内容正在建设中，敬请期待！"));
-        QCOMPARE(check::visibleNames(), (QStringList{"Form33", "Form46"}));
+        check::settle();
+        QCOMPARE(check::visibleNames(), QStringList{next});
+        QVERIFY(m.loaded());
+        m.Show();
         QVERIFY(m.Option1(mode).Value());
     }
 

@@ -1,5 +1,6 @@
 #include "harness.h"
 
+#include "exam/entry/run_start.h"
 #include "shell/main_menu.h"
 #include "shell/state.h"
 
@@ -20,6 +21,7 @@ ui::RecordingPlatform& freshRun() {
     auto& ref = *rec;
     ui::setPlatform(std::move(rec));
     ui::useVirtualClock();
+    exam::setRunStart(nullptr); // the program's own start steps
     ui::setFallback([] { ui::form<shell::Form59>().Show(); });
     return ref;
 }

@@ -10,7 +10,8 @@
 namespace check {
 
 // A fresh run: every window destroyed, shared state as at program start, a recording platform
-// in place (returned), a new virtual clock at 0 and the program's fallback installed.
+// in place (returned), a new virtual clock at 0 (no tick comes unless the test advances it or
+// fires a timer), the mock exam's own start steps, and the program's fallback installed.
 ui::RecordingPlatform& freshRun();
 // The virtual clock of the run: window timers tick only when a test advances it.
 ui::VirtualClock& virtualClock();

@@ -15,6 +15,8 @@ public:
 public slots:
     void caught(const QUrl& url) { urls << url; }
 };
+#include <QAbstractButton>
+#include <QMessageBox>
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -117,6 +119,48 @@ private slots:
         ui::platform().randomize();
         QCOMPARE(ui::platform().rnd(), 0.5);
         QCOMPARE(rec.randomizeCalls, 1);
+    }
+
+    // The dialog a message box call makes on the desktop: its buttons in order, the default one
+    // (what Enter presses), plain text as given, the title and the window it opens over.
+    void messageBoxDialogs_data() {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("defaultButton");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("defaultText");
+        using B = ui::MsgButtons;
+        using D = ui::MsgDefault;
+        QTest::newRow("OK") << int(B::Ok) << int(D::First) << QStringList{"确定"} << QStringLiteral("确定");
+        QTest::newRow("OK and Cancel") << int(B::OkCancel) << int(D::First) << QStringList{"确定", "取消"} << QStringLiteral("确定");
+        QTest::newRow("Yes and No") << int(B::YesNo) << int(D::First) << QStringList{"是(Y)", "否(N)"} << QStringLiteral("是(Y)");
+        QTest::newRow("Yes and No, No first") << int(B::YesNo) << int(D::Second) << QStringList{"是(Y)", "否(N)"}
+                                              << QStringLiteral("否(N)");
+        QTest::newRow("a default past the last button") << int(B::Ok) << int(D::Third) << QStringList{"确定"}
+                                                        << QStringLiteral("确定");
+    }
+    void messageBoxDialogs() {
+        QFETCH(int, buttons);
+        QFETCH(int, defaultButton);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, defaultText);
+        QWidget owner;
+        const QString text = QStringLiteral("准考证号：<b>1</b>&x不存在\n第二行");
+        std::vector<std::pair<QAbstractButton*, ui::MsgAnswer>> answers;
+        std::unique_ptr<QMessageBox> box(ui::makeMessageBox(
+            {text, ui::MsgButtons(buttons), ui::MsgIcon::Exclamation, QStringLiteral("全国计算机等级考试"),
+             ui::MsgDefault(defaultButton), &owner},
+            &answers));
+        QStringList made;
+        for (auto& [button, answer] : answers) made << button->text();
+        QCOMPARE(made, texts);
+        QVERIFY(box->defaultButton());
+        QCOMPARE(box->defaultButton()->text(), defaultText);
+        QCOMPARE(box->text(), text);
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QCOMPARE(box->windowTitle(), QStringLiteral("全国计算机等级考试"));
+        QCOMPARE(box->icon(), QMessageBox::Warning);
+        QCOMPARE(box->parentWidget(), &owner);
+        box.reset(); // before its owner goes
     }
 
     void desktopRandomNumbersStayInRange() {

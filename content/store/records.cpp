@@ -159,6 +159,36 @@ ParseResult loadRecords(const QString& relative) {
     return parseRecords(bytes);
 }
 
+QString singleTextFromRecords(const std::vector<Record>& records, int lineCount, const QString& what, QString* problem) {
+    auto fail = [problem](const QString& why) {
+        if (problem) *problem = why;
+        return QString();
+    };
+    auto at = [](const Record& r, const QString& why) { return QStringLiteral("第 %1 行：%2").arg(r.line).arg(why); };
+    std::optional<QString> text;
+    for (const Record& r : records) {
+        if (r.tag != QStringLiteral("text")) return fail(at(r, QStringLiteral("未知的指令 @%1").arg(r.tag)));
+        if (!r.args.isEmpty()) return fail(at(r, QStringLiteral("@text 不带参数")));
+        if (text) return fail(at(r, QStringLiteral("@text 出现了两次")));
+        if (!r.text) return fail(at(r, QStringLiteral("@text 没有文本")));
+        text = *r.text;
+    }
+    if (!text) return fail(QStringLiteral("缺少 @text"));
+    const qsizetype lines = text->count(QStringLiteral("\r\n")) + 1;
+    if (lines != lineCount) return fail(QStringLiteral("%1应有 %2 行，却有 %3 行").arg(what).arg(lineCount).arg(lines));
+    if (problem) problem->clear();
+    return *text;
+}
+
+QString loadSingleText(const QString& relative, int lineCount, const QString& what, QString* problem) {
+    const ParseResult parsed = loadRecords(relative);
+    if (!parsed.ok()) {
+        if (problem) *problem = parsed.error;
+        return QString();
+    }
+    return singleTextFromRecords(parsed.records, lineCount, what, problem);
+}
+
 QStringList& contentProblems() {
     static QStringList problems;
     return problems;

@@ -36,6 +36,12 @@ QString contentDir();
 // than MaxContentFileSize are errors of the result; nothing else is opened or read.
 ParseResult loadRecords(const QString& relative);
 
+// A file that holds one long text: a single @text without arguments, of `lineCount` lines. Gives
+// the text, or "" and the reason in `problem` (cleared when sound); `what` names the text there.
+QString singleTextFromRecords(const std::vector<Record>& records, int lineCount, const QString& what, QString* problem);
+// Reads content file `relative` and checks it as above.
+QString loadSingleText(const QString& relative, int lineCount, const QString& what, QString* problem);
+
 // Problems met while loading content, one line each; the program shows them once.
 QStringList& contentProblems();
 void reportContentProblem(const QString& file, const QString& what);

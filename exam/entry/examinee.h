@@ -1,6 +1,8 @@
 #pragma once
-// The one simulated examinee of the mock exam: the login accepts this ticket number only, and the
-// confirmation, the countdown bar and the exam windows show these values.
+// The one simulated examinee of the mock exam: a candidate whose ticket number, name and masked
+// identity-card number the login checks and the confirmation, the countdown bar and the exam
+// windows show. It stands for no real person and guards nothing; the login only imitates the exam
+// client's.
 
 #include <QString>
 

@@ -46,6 +46,17 @@ int main(int argc, char** argv) {
             out << file << "\n";
             ++written;
         }
+        if (s.widgets) {
+            for (auto& [name, w] : s.widgets()) {
+                w->show();
+                QCoreApplication::processEvents();
+                w->repaint();
+                const QString file = QStringLiteral("%1/%2-%3.png").arg(dir, s.name, name);
+                w->grab().save(file);
+                out << file << "\n";
+                ++written;
+            }
+        }
         ui::destroyAllForms();
         shell::resetSharedState();
     }
