@@ -17,9 +17,7 @@ message -> "评析" -> percentages and verdict -> a question number clicked -> i
 exit code 0 and nothing on its error output that a sanitizer or Qt reports as a fault.
 
 Usage (needs a session bus of its own):
-  dbus-run-session -- /usr/bin/python3 check/e2e/real_x_walk.py PROGRAM CONTENT_DIR [COMPLETER]
-COMPLETER (ncre2c-complete-content) makes the walk run on a copy of CONTENT_DIR completed with
-the chapter-test fixture where its question or review bank is not there yet.
+  dbus-run-session -- /usr/bin/python3 check/e2e/real_x_walk.py PROGRAM CONTENT_DIR
 """
 import os
 import subprocess
@@ -652,22 +650,11 @@ def chapter_test(screen, content, menu, log):
     log("返回 to a fresh test window, then 返回 to the main menu")
 
 
-def complete_content(program, content, target):
-    """A copy of the content folder completed with the chapter-test fixture."""
-    subprocess.run([program, content, target], check=True)
-    return target
-
-
 def main():
-    if len(sys.argv) not in (3, 4):
+    if len(sys.argv) != 3:
         print(__doc__)
         return 2
-    content = os.path.abspath(sys.argv[2])
-    completed = None
-    if len(sys.argv) == 4:
-        completed = tempfile.TemporaryDirectory(prefix="ncre2c-content-")
-        content = complete_content(os.path.abspath(sys.argv[3]), content, completed.name)
-    session = Session(os.path.abspath(sys.argv[1]), content)
+    session = Session(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]))
     try:
         session.start()
         print("walking the study road on", os.environ["DISPLAY"], flush=True)
@@ -678,8 +665,6 @@ def main():
         return 1
     finally:
         session.stop()
-        if completed:
-            completed.cleanup()
     print("PASS")
     return 0
 

@@ -12,12 +12,9 @@
 // (NCRE2C_CONTENT_DIR). The parent prepares the copies, runs the children several at a time and
 // has one row per case; the intact copy is the control row. The file list comes from the content
 // folder (every *.txt but the build file), so a new file gets its cases without being named here.
-// The content folder is first completed with the chapter-test fixture where its question or review
-// bank is not there yet (support/fixture.h), so that those files get their cases too.
 // NCRE2C_DAMAGE_ONLY=<text> runs only the cases whose name contains the text;
 // NCRE2C_DAMAGE_VERBOSE=1 shows the output of every child, not only of those that fail.
 
-#include "support/fixture.h"
 #include "support/harness.h"
 
 #include "content/store/records.h"
@@ -718,7 +715,7 @@ class DamagedContentTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(root_.isValid());
-        source_ = check::useCompleteContent();
+        source_ = QDir(content::contentDir()).absolutePath();
         files_ = contentFilesIn(source_);
         QVERIFY2(!files_.isEmpty(), qPrintable("no content files in " + source_));
 

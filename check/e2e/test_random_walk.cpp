@@ -4,7 +4,6 @@
 // question counter holds a value the practice or test window on screen allows.
 // NCRE2C_WALK_SEED replays a walk; NCRE2C_WALK_STEPS sets its length.
 
-#include "support/fixture.h"
 #include "support/harness.h"
 
 #include "shell/main_menu.h"
@@ -266,7 +265,6 @@ class RandomWalkTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { check::useCompleteContent(); }
 
     void walk() {
         const quint32 seed = qEnvironmentVariableIsSet("NCRE2C_WALK_SEED")

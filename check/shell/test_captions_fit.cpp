@@ -2,7 +2,6 @@
 // inside its control, for the design captions and for the texts the program writes into them
 // (chapter names, messages, the options of every practice question).
 
-#include "support/fixture.h"
 #include "support/harness.h"
 
 #include "practice/choice/choice_bank.h"
@@ -63,7 +62,6 @@ class CaptionsFitTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { check::useCompleteContent(); }
     void init() { check::freshRun(); }
     void cleanup() { check::settle(); }
 

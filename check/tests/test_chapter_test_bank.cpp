@@ -2,7 +2,6 @@
 // texts returned character for character; the form checks of the reader on damaged records; the
 // table checks; and the lookups the test windows rely on over the bank of the run.
 
-#include "support/fixture.h"
 #include "support/harness.h"
 
 #include "tests/window/test_bank.h"
@@ -58,7 +57,6 @@ class ChapterTestBankTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { check::useCompleteContent(); }
 
     void lookupsAreExactAndPerWindow_data() {
         QTest::addColumn<int>("window");

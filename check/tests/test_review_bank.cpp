@@ -2,7 +2,6 @@
 // the answer letter; the form checks of the reader; the table checks and the irregular records;
 // the lookups of the review display over the bank of the run.
 
-#include "support/fixture.h"
 #include "support/harness.h"
 
 #include "tests/review/review_bank.h"
@@ -49,7 +48,6 @@ class ReviewBankTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { check::useCompleteContent(); }
 
     void lookupsAreExactAndTextsAsStored() {
         QString problem;

@@ -3,7 +3,6 @@
 // table, "返回" and its routing, the number cells' review display, the close box, the share link
 // and the menu, the design; and the whole road of a test from the main menu and back.
 
-#include "support/fixture.h"
 #include "support/chapter_test.h"
 #include "support/harness.h"
 
@@ -83,7 +82,6 @@ class ReviewWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { check::useCompleteContent(); }
     void init() { check::freshRun(); }
     void cleanup() { check::settle(); }
 

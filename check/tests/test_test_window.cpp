@@ -3,7 +3,6 @@
 // stepping through a chapter (both twins, as a table), the recording of answers in all 40
 // columns, typed chapter texts, "返回" and the frame's close box, and the right-button menu.
 
-#include "support/fixture.h"
 #include "support/chapter_test.h"
 #include "support/harness.h"
 
@@ -86,7 +85,6 @@ class TestWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { check::useCompleteContent(); }
     void init() { check::freshRun(); }
     void cleanup() { check::settle(); }
 

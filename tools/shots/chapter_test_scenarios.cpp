@@ -1,7 +1,6 @@
-// The chapter test: the twin test windows Form4 and Form29 at the start, with a 15-line program
-// stem and with a grid half answered; the review window Form3 after the marking of a chapter of
-// four sections and of a public-basics chapter, and with a long review record shown. Where the
-// banks hold no question yet, sample texts of the same size stand in.
+// The chapter test: the twin test windows Form4 and Form29 at the start, at the longest program
+// stem of a chapter and with a grid half answered; the review window Form3 after the marking of a
+// chapter of four sections and of a public-basics chapter, and with a long review record shown.
 
 #include "shots.h"
 
@@ -17,30 +16,6 @@ namespace {
 using namespace chaptertest;
 using ui::form;
 
-const QString CrLf = QStringLiteral("\r\n");
-
-// A sample of the longest stems: the numbered line (its number is the question's), a program, the
-// question.
-const QStringList SampleStem = {
-    QStringLiteral("有以下程序"),
-    QStringLiteral("#include <stdio.h>"),
-    QStringLiteral("main()"),
-    QStringLiteral("{"),
-    QStringLiteral("   int i, j, s = 0;"),
-    QStringLiteral("   for (i = 1; i <= 3; i++)"),
-    QStringLiteral("   {  for (j = i; j <= 3; j++)"),
-    QStringLiteral("      {  if (j == 2) continue;"),
-    QStringLiteral("         s += i * j;"),
-    QStringLiteral("      }"),
-    QStringLiteral("      if (s > 10) break;"),
-    QStringLiteral("   }"),
-    QStringLiteral("   printf(″%d,%d\\n″, i, s);"),
-    QStringLiteral("}"),
-    QStringLiteral("程序运行后的输出结果是（）。"),
-};
-const QStringList SampleOptions = {QStringLiteral("(A)3,19"), QStringLiteral("(B)4,19"), QStringLiteral("(C)3,10"),
-                                   QStringLiteral("(D)4,10")};
-
 // The main menu's road into the test, then a pick of `chapter` in the list of Form4.
 ChapterTestWindow& pick(const QString& chapter) {
     form<shell::Form59>().Show();
@@ -50,13 +25,22 @@ ChapterTestWindow& pick(const QString& chapter) {
     return testWindow(isForm4Chapter(chapter) || chapter.isEmpty() ? TestWindowId::Form4 : TestWindowId::Form29);
 }
 
-// "下一题" up to question n; the sample stem stands in where the bank has no such question.
+// "下一题" up to question n.
 void stepTo(ChapterTestWindow& w, int n) {
     for (int i = 0; i < n; ++i) w.cmd_Click(1);
-    if (!chapterTestBank().record(w.id(), w.Combo1().Text(), n)) {
-        w.Text2().setText(QStringLiteral("%1.").arg(n) + SampleStem.join(CrLf));
-        for (int i = 0; i < 4; ++i) w.Optbutton(i).setCaption(SampleOptions[i]);
-    }
+}
+
+// The question of the window's chapter whose stem has the most lines (the first of them).
+int longestStem(ChapterTestWindow& w) {
+    const QString chapter = w.Combo1().Text();
+    int longest = 1;
+    qsizetype lines = 0;
+    for (int n = 1; const TestQuestion* q = chapterTestBank().record(w.id(), chapter, n); ++n)
+        if (const qsizetype count = q->stem.count(QLatin1Char('\n')) + 1; count > lines) {
+            longest = n;
+            lines = count;
+        }
+    return longest;
 }
 
 // Answers the first `count` questions: option i of question k is (k + i) % 4, every fifth left
@@ -78,16 +62,16 @@ shots::Register start4(QStringLiteral("test-start-form4"), QStringLiteral("Form4
 shots::Register start29(QStringLiteral("test-start-form29"), QStringLiteral("Form29 after 数据结构与算法 was picked in Form4"),
                         [] { return one(pick(QStringLiteral("数据结构与算法"))); });
 
-shots::Register program4(QStringLiteral("test-program-form4"), QStringLiteral("Form4, 循环结构 question 9: a 15-line program stem"), [] {
+shots::Register program4(QStringLiteral("test-program-form4"), QStringLiteral("Form4, 循环结构 at its longest program stem"), [] {
     ChapterTestWindow& w = pick(QStringLiteral("循环结构"));
-    stepTo(w, 9);
+    stepTo(w, longestStem(w));
     w.Optbutton(0).setValue(true);
     return one(w);
 });
 
-shots::Register program29(QStringLiteral("test-program-form29"), QStringLiteral("Form29, 数组 question 9: a long program stem"), [] {
+shots::Register program29(QStringLiteral("test-program-form29"), QStringLiteral("Form29, 数组 at its longest program stem"), [] {
     ChapterTestWindow& w = pick(QStringLiteral("数组"));
-    stepTo(w, 9);
+    stepTo(w, longestStem(w));
     return one(w);
 });
 
@@ -127,21 +111,14 @@ shots::Register reviewRecord(QStringLiteral("review-record"), QStringLiteral("Fo
     const QString chapter = QStringLiteral("数组");
     Form3& f = review(chapter, 21);
     // The longest record of the chapter, clicked as the examinee would.
-    int longest = 0;
+    int longest = 1;
     qsizetype lines = 0;
     for (int n = 1; n <= 21; ++n)
         if (const ReviewRecord* r = reviewBank().find(chapter, n); r && r->lines.size() > lines) {
             longest = n;
             lines = r->lines.size();
         }
-    f.NumberCell_Click(longest > 0 ? longest : 9);
-    if (longest == 0) {
-        QStringList sample = SampleStem;
-        sample.first().prepend(QStringLiteral("9."));
-        sample << QStringLiteral("(A)3,19                  (B)4,19") << QStringLiteral("(C)3,10                  (D)4,10")
-               << QStringLiteral("正确答案：A");
-        f.Text2().setText(sample.join(CrLf));
-    }
+    f.NumberCell_Click(longest);
     return one(f);
 });
 
