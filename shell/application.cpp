@@ -28,8 +28,9 @@ void setupApplication(QApplication& app) {
     app.setFont(ui::toQFont({QStringLiteral("宋体"), 9}));
     app.setWindowIcon(windowIcon());
     app.setApplicationName(QStringLiteral("ncre2c"));
-    // The installation folder "C:\二级C" is the folder the content files are installed in.
-    ui::setInstallRootFolder(QDir(content::contentDir()).absoluteFilePath(QStringLiteral("..")));
+    // The installation folder "C:\二级C" is the content folder's "papers": the papers' folders
+    // 答案, 考生文件夹 and 原始素材 ship there.
+    ui::setInstallRootFolder(QDir(content::contentDir()).absoluteFilePath(QStringLiteral("papers")));
 }
 
 void loadAllContent() {

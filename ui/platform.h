@@ -53,8 +53,9 @@ Platform& platform();
 std::unique_ptr<Platform> setPlatform(std::unique_ptr<Platform> p);
 
 // Where Windows paths land on this machine.
-//   "C:\二级C\..." (the installation folder) -> the installed content folder (NCRE2C_INSTALL_ROOT
-//   overrides it); any other path of drive C -> a per-user folder (NCRE2C_DRIVE_C overrides it).
+//   "C:\二级C\..." (the installation folder) -> the content folder's "papers" subfolder
+//   (NCRE2C_INSTALL_ROOT overrides it); any other path of drive C -> a per-user folder
+//   (NCRE2C_DRIVE_C overrides it).
 // Returns an empty string for paths that name another drive or climb out with "..".
 QString localPathFor(const QString& windowsPath);
 // The local folder that stands for the installation folder "C:\二级C".
