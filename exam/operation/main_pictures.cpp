@@ -154,10 +154,11 @@ public:
     }
 
     // The question numbers of the operation part, the page's own one circled in the highlight.
-    void questionNumbers(int own, int centreY) {
+    void questionNumbers(int own) {
+        const int centreY = questionNumberCentre(41).y();
         text(QRect(area_.left() + 12, centreY - 10, 60, 20), QStringLiteral("试题号："), font("黑体", 10.5, true), Ink);
         for (int n = 41; n <= 43; ++n) {
-            const QPointF c(area_.left() + 90 + 36 * (n - 41), centreY + 0.5);
+            const QPointF c = QPointF(questionNumberCentre(n)) + QPointF(0, 0.5);
             p_.setPen(QPen(n == own ? Face.darker(130) : Edge, n == own ? 2 : 1));
             p_.setBrush(n == own ? Face : QColor(Qt::white));
             p_.drawEllipse(c, 13, 13);
@@ -238,9 +239,8 @@ QPixmap operationPage(ExamPage page) {
     pg.p().fillRect(QRect(task.left(), task.top(), task.width(), task.height()), Qt::white);
 
     // The bottom row.
-    const QRect next = ui::toPx(BottomNext);
     pg.strip(task.bottom() + 1, pg.area().bottom() + 1, false);
-    pg.questionNumbers(40 + int(page) - 1, next.center().y());
+    pg.questionNumbers(40 + int(page) - 1);
     pg.stepButton(BottomPrevious, false, first);
     pg.stepButton(BottomNext, true, last);
     return pg.done();
@@ -261,6 +261,8 @@ std::array<ui::Twips, 4> tabPlaces(ExamPage page) {
     }
     return {{{0, 120, 1455, 735}, {1680, 120, 1815, 735}, {3720, 120, 1815, 735}, {5640, 120, 1935, 735}}};
 }
+
+QPoint questionNumberCentre(int n) { return {90 + 36 * (n - 41), ui::toPx(BottomNext).center().y()}; }
 
 ui::Twips analysisButtonPlace(ExamPage page) {
     return page == ExamPage::Design ? ui::Twips{7920, 7680, 1095, 375} : ui::Twips{7560, 7680, 1095, 375};

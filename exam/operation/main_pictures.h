@@ -41,6 +41,8 @@ inline constexpr ui::Twips TaskText{0, 1440, 14415, 6135};
 // (controls of the window, not drawn), the step buttons at the right.
 inline constexpr ui::Twips BottomPrevious{11400, 7680, 1335, 375};
 inline constexpr ui::Twips BottomNext{12840, 7680, 1335, 375};
+// The middle of the drawn number of question n (41..43), in pixels of the page.
+QPoint questionNumberCentre(int n);
 // The analysis button and the share label; the 程序设计题 page has them a little to the right.
 ui::Twips analysisButtonPlace(ExamPage page);
 ui::Twips shareLabelPlace(ExamPage page);
