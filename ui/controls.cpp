@@ -8,6 +8,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCompleter>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -416,19 +417,54 @@ void TextBox::contextMenuEvent(QContextMenuEvent* e) {
     QTextEdit::contextMenuEvent(e);
 }
 
+namespace {
+// The first n characters of s, never splitting a surrogate pair.
+QString leftChars(const QString& s, int n) {
+    if (n >= s.size()) return s;
+    if (n <= 0) return {};
+    if (s.at(n - 1).isHighSurrogate()) --n;
+    return s.left(n);
+}
+} // namespace
+
+// The text a box holds is limited for what the user adds: a long enough text makes every blink of
+// the cursor lay the whole paragraph out anew, and an idle program would keep working.
+int TextBox::room() const {
+    const int limit = maxLength_ > 0 ? maxLength_ : DefaultMaxLength;
+    const QTextCursor c = textCursor();
+    const int length = document()->characterCount() - 1;
+    return limit - (length - (c.selectionEnd() - c.selectionStart()));
+}
+
 void TextBox::keyPressEvent(QKeyEvent* e) {
     if (!multiLine_ && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
         e->ignore();
         return;
     }
+    const bool adds = !e->text().isEmpty() && e->text().at(0).isPrint();
+    if (adds && !isReadOnly() && room() < e->text().size()) {
+        e->accept(); // the box is full
+        return;
+    }
     QTextEdit::keyPressEvent(e);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* e) {
+    const int free = room();
+    if (!isReadOnly() && e->commitString().size() > free) {
+        QInputMethodEvent cut(e->preeditString(), e->attributes());
+        cut.setCommitString(leftChars(e->commitString(), free), e->replacementStart(), e->replacementLength());
+        QTextEdit::inputMethodEvent(&cut);
+        return;
+    }
+    QTextEdit::inputMethodEvent(e);
 }
 
 void TextBox::insertFromMimeData(const QMimeData* source) {
     // Only plain text is pasted; a single-line box takes the first line.
     QString t = source->text();
     if (!multiLine_) t = t.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r'));
-    insertPlainText(t);
+    insertPlainText(leftChars(t, room()));
 }
 
 // ---- OptionButton --------------------------------------------------------------------------

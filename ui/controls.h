@@ -155,6 +155,11 @@ public:
     void setScrollBars(int s);
     bool Locked() const { return isReadOnly(); }
     void setLocked(bool on);
+    // The most characters typing or pasting may leave in the box (0: the layer's limit,
+    // DefaultMaxLength). Texts written by code are not cut.
+    int MaxLength() const { return maxLength_; }
+    void setMaxLength(int n) { maxLength_ = n; }
+    static constexpr int DefaultMaxLength = 65535;
     int Alignment() const { return alignment_; }
     void setAlignment(int a);
     double FontSize() const { return font_.points; }
@@ -174,9 +179,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    // How many characters the user may still add in place of the selection.
+    int room() const;
     void applyAlignment();
     void applyColors();
     QString text_;
@@ -185,6 +193,7 @@ private:
     bool multiLine_ = true;
     bool suppressMenu_ = false;
     int alignment_ = 0;
+    int maxLength_ = 0;
 };
 
 class OptionButton : public QAbstractButton, public ControlBase, public Styled {

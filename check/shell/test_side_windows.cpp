@@ -2,6 +2,8 @@
 
 #include "support/harness.h"
 
+#include <QUrl>
+
 #include "shell/main_menu.h"
 #include "shell/publisher.h"
 #include "shell/share_contact.h"
@@ -115,8 +117,9 @@ private slots:
         Form49& c = form<Form49>();
         QCOMPARE(c.Caption(), QStringLiteral("联系方式"));
         QCOMPARE(c.Label1().Caption(), publisher::Team);
-        QVERIFY(c.Label2().Caption().startsWith(QStringLiteral("网址：")));
-        QVERIFY(publisher::WebAddress.contains(c.Label2().Caption().mid(3)));
+        // The address's host, which the link opens in full.
+        QCOMPARE(c.Label2().Caption(), QStringLiteral("网址：") + QUrl(publisher::WebAddress).host());
+        QVERIFY(!QUrl(publisher::WebAddress).host().isEmpty());
         QCOMPARE(c.Label3().Caption(), QStringLiteral("邮箱：") + publisher::MailAddress);
         QCOMPARE(c.Label4().Caption(), QStringLiteral("客服QQ：") + publisher::MessengerNumber);
         QCOMPARE(c.Label7().Caption(), QStringLiteral("扫码分享软件"));

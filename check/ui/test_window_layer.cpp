@@ -7,7 +7,9 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLineEdit>
+#include <QInputMethodEvent>
 #include <QMenu>
+#include <QClipboard>
 #include <QTextBlock>
 #include <QPainter>
 
@@ -321,6 +323,45 @@ private slots:
         QTest::keyClick(&p.Text1(), Qt::Key_Return);
         QTest::keyClicks(&p.Text1(), QStringLiteral("c "));
         QCOMPARE(p.Text1().Text(), QStringLiteral("ab\r\nc "));
+    }
+
+    // What the user adds stops at the box's limit (a paragraph long enough would keep an idle
+    // program busy at every blink of the cursor); texts written by code are not cut.
+    void typingAndPastingStopAtTheLimit() {
+        Probe& p = ui::form<Probe>();
+        p.Show();
+        ui::TextBox& box = p.Text1();
+        const QString big(ui::TextBox::DefaultMaxLength + 1000, QLatin1Char('x'));
+        box.setText(big);
+        QCOMPARE(box.Text(), big);
+
+        box.setText(QString());
+        box.setFocus();
+        QApplication::clipboard()->setText(QString(2'000'000, QChar(0x4E2D)));
+        box.paste();
+        QCOMPARE(box.toPlainText().size(), ui::TextBox::DefaultMaxLength);
+        QTest::keyClicks(&box, QStringLiteral("abc"));
+        QCOMPARE(box.toPlainText().size(), ui::TextBox::DefaultMaxLength); // full: typing adds nothing
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QTest::keyClicks(&box, QStringLiteral("yz"));
+        QVERIFY(box.toPlainText().endsWith(QLatin1Char('y')));
+
+        // A smaller limit of its own; a selection typed over makes room; a surrogate pair is
+        // never split.
+        box.setMaxLength(5);
+        box.setText(QString());
+        QApplication::clipboard()->setText(QStringLiteral("abcd") + QString::fromUcs4(U"😀"));
+        box.paste();
+        QCOMPARE(box.Text(), QStringLiteral("abcd"));
+        box.selectAll();
+        QTest::keyClicks(&box, QStringLiteral("12345"));
+        QCOMPARE(box.Text(), QStringLiteral("12345"));
+        QInputMethodEvent ime;
+        ime.setCommitString(QStringLiteral("中文"));
+        box.selectAll();
+        QApplication::sendEvent(&box, &ime);
+        QCOMPARE(box.Text(), QStringLiteral("中文"));
+        box.setMaxLength(0);
     }
 
     void alignmentSurvivesANewText() {

@@ -1,5 +1,7 @@
 #include "example_banks.h"
 
+#include "content/store/bank_file.h"
+
 #include <QSet>
 #include <array>
 
@@ -256,41 +258,12 @@ QStringList validateErrorFixBank(const ErrorFixBank& bank) {
     return problems;
 }
 
-namespace {
-
-// Reads one bank file: parse, read its records, check it against its table. Any problem gives
-// one line in `problems` and an empty bank.
-template <class Bank>
-Bank loadBank(const QString& file, QString (*read)(const std::vector<content::Record>&, Bank&),
-              QStringList (*validate)(const Bank&), QStringList* problems) {
-    Bank bank;
-    QString problem;
-    const content::ParseResult parsed = content::loadRecords(file);
-    if (!parsed.ok()) problem = parsed.error;
-    else if (QString p = read(parsed.records, bank); !p.isEmpty()) problem = p;
-    else if (const QStringList p = validate(bank); !p.isEmpty()) problem = p.first();
-    if (problem.isEmpty()) return bank;
-    if (problems) *problems << QStringLiteral("%1：%2").arg(file, problem);
-    return Bank{};
-}
-
-// The bank of the run, loaded once; its problem goes to the program's list of content problems.
-template <class Bank>
-Bank loadForRun(Bank (*load)(QStringList*)) {
-    QStringList problems;
-    Bank b = load(&problems);
-    for (const QString& p : problems) content::contentProblems() << p;
-    return b;
-}
-
-} // namespace
-
 ErrorFixBank loadErrorFixBank(QStringList* problems) {
-    return loadBank<ErrorFixBank>(ErrorFixFile, readErrorFixRecords, validateErrorFixBank, problems);
+    return content::loadBankFile<ErrorFixBank>(ErrorFixFile, readErrorFixRecords, validateErrorFixBank, problems);
 }
 
 const ErrorFixBank& errorFixBank() {
-    static const ErrorFixBank bank = loadForRun(loadErrorFixBank);
+    static const ErrorFixBank bank = content::loadForRun(loadErrorFixBank);
     return bank;
 }
 
@@ -402,11 +375,11 @@ QStringList validateProgrammingBank(const ProgrammingBank& bank) {
 }
 
 ProgrammingBank loadProgrammingBank(QStringList* problems) {
-    return loadBank<ProgrammingBank>(ProgrammingFile, readProgrammingRecords, validateProgrammingBank, problems);
+    return content::loadBankFile<ProgrammingBank>(ProgrammingFile, readProgrammingRecords, validateProgrammingBank, problems);
 }
 
 const ProgrammingBank& programmingBank() {
-    static const ProgrammingBank bank = loadForRun(loadProgrammingBank);
+    static const ProgrammingBank bank = content::loadForRun(loadProgrammingBank);
     return bank;
 }
 

@@ -1,6 +1,6 @@
 #include "review_bank.h"
 
-#include "tests/window/bank_file.h"
+#include "content/store/bank_file.h"
 #include "tests/window/chapters.h"
 
 #include "shell/syllabus_tree.h"
@@ -129,11 +129,11 @@ QStringList validateReviewBank(const ReviewBank& bank) {
 }
 
 ReviewBank loadReviewBank(QStringList* problems) {
-    return loadBankFile<ReviewBank>(ReviewFile, readReviewRecords, validateReviewBank, problems);
+    return content::loadBankFile<ReviewBank>(ReviewFile, readReviewRecords, validateReviewBank, problems);
 }
 
 const ReviewBank& reviewBank() {
-    static const ReviewBank bank = loadForRun(loadReviewBank);
+    static const ReviewBank bank = content::loadForRun(loadReviewBank);
     return bank;
 }
 

@@ -1,6 +1,6 @@
 #include "scoring_tables.h"
 
-#include "tests/window/bank_file.h"
+#include "content/store/bank_file.h"
 
 namespace chaptertest {
 
@@ -145,11 +145,11 @@ QStringList validateScoringTables(const ScoringTables& tables) {
 }
 
 ScoringTables loadScoringTables(QStringList* problems) {
-    return loadBankFile<ScoringTables>(ScoringFile, readScoringRecords, validateScoringTables, problems);
+    return content::loadBankFile<ScoringTables>(ScoringFile, readScoringRecords, validateScoringTables, problems);
 }
 
 const ScoringTables& scoringTables() {
-    static const ScoringTables tables = loadForRun(loadScoringTables);
+    static const ScoringTables tables = content::loadForRun(loadScoringTables);
     return tables;
 }
 

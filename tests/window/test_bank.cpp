@@ -1,6 +1,6 @@
 #include "test_bank.h"
 
-#include "bank_file.h"
+#include "content/store/bank_file.h"
 
 namespace chaptertest {
 
@@ -234,11 +234,11 @@ QStringList validateChapterTestBank(const ChapterTestBank& bank) {
 }
 
 ChapterTestBank loadChapterTestBank(QStringList* problems) {
-    return loadBankFile<ChapterTestBank>(ChapterTestFile, readChapterTestRecords, validateChapterTestBank, problems);
+    return content::loadBankFile<ChapterTestBank>(ChapterTestFile, readChapterTestRecords, validateChapterTestBank, problems);
 }
 
 const ChapterTestBank& chapterTestBank() {
-    static const ChapterTestBank bank = loadForRun(loadChapterTestBank);
+    static const ChapterTestBank bank = content::loadForRun(loadChapterTestBank);
     return bank;
 }
 

@@ -1,14 +1,14 @@
 #pragma once
-// Reading one content file of the chapter test into its bank: parse, read the records, check the
-// result against its table. Any problem gives one line naming the file and an empty bank.
+// Reading one content file into its bank: parse, read the records, check the result against the
+// bank's rules. Any problem gives one line naming the file and an empty bank.
 
-#include "content/store/records.h"
+#include "records.h"
 
 #include <QString>
 #include <QStringList>
 #include <vector>
 
-namespace chaptertest {
+namespace content {
 
 template <class Bank>
 using ReadRecords = QString (*)(const std::vector<content::Record>&, Bank&);
@@ -44,4 +44,4 @@ Bank loadForRun(Bank (*load)(QStringList*)) {
     return bank;
 }
 
-} // namespace chaptertest
+} // namespace content
