@@ -2,6 +2,8 @@
 
 #include "exam/entry/set_chooser.h"
 
+#include "content/store/bank_file.h"
+
 namespace exam {
 
 namespace {
@@ -138,24 +140,11 @@ QStringList validateOperationBank(const OperationBank& bank) {
 }
 
 OperationBank loadOperationBank(QStringList* problems) {
-    OperationBank bank;
-    QString problem;
-    const content::ParseResult parsed = content::loadRecords(OperationFile);
-    if (!parsed.ok()) problem = parsed.error;
-    else if (QString p = readOperationRecords(parsed.records, bank); !p.isEmpty()) problem = p;
-    else if (const QStringList p = validateOperationBank(bank); !p.isEmpty()) problem = p.first();
-    if (problem.isEmpty()) return bank;
-    if (problems) *problems << QStringLiteral("%1：%2").arg(OperationFile, problem);
-    return OperationBank{};
+    return content::loadBankFile<OperationBank>(OperationFile, readOperationRecords, validateOperationBank, problems);
 }
 
 const OperationBank& operationBank() {
-    static const OperationBank bank = [] {
-        QStringList problems;
-        OperationBank b = loadOperationBank(&problems);
-        for (const QString& p : problems) content::contentProblems() << p;
-        return b;
-    }();
+    static const OperationBank bank = content::loadForRun(loadOperationBank);
     return bank;
 }
 
