@@ -1,5 +1,7 @@
 #include "main_pictures.h"
 
+#include "exam/entry/picture_canvas.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -22,34 +24,14 @@ const QColor InactiveTab(205, 222, 242);
 const QColor GreyFace(214, 219, 226);
 const QColor GreyInk(150, 156, 166);
 
-QFont font(const char* face, double points, bool bold = false) {
-    return ui::toQFont({QString::fromUtf8(face), points, bold});
-}
+QFont font(const char* face, double points, bool bold = false) { return pictureFont(face, points, bold); }
 
 const char* const TabNames[4] = {"选择题", "程序填空题", "程序修改题", "程序设计题"};
 
-// A page picture being drawn, addressed in pixels of the page it lies on.
-class Page {
+// A page picture, addressed in pixels of the page it lies on.
+class Page : public Canvas {
 public:
-    explicit Page(const ui::Twips& place) : origin_(ui::toPx(place).topLeft()), pm_(ui::toPx(place).size()), p_(&pm_) {
-        p_.setRenderHint(QPainter::Antialiasing);
-        p_.setRenderHint(QPainter::TextAntialiasing);
-        p_.translate(-origin_);
-        area_ = QRect(origin_, pm_.size());
-        p_.fillRect(area_, Body);
-    }
-    QPainter& p() { return p_; }
-    QRect area() const { return area_; }
-    QPixmap done() {
-        p_.end();
-        return pm_;
-    }
-
-    void text(const QRect& r, const QString& s, const QFont& f, const QColor& c, int flags = Qt::AlignLeft | Qt::AlignVCenter) {
-        p_.setFont(f);
-        p_.setPen(c);
-        p_.drawText(r, flags | Qt::TextWordWrap, s);
-    }
+    explicit Page(const ui::Twips& place) : Canvas(place) { p().fillRect(window(), Body); }
 
     // The tab bar: the four tabs at their places, the page's own one highlighted and joined to
     // the line under the bar; the subject at the right.
@@ -58,18 +40,18 @@ public:
         const int own = int(page) - 1;
         const QRect first = ui::toPx(places[0]);
         const int lineTop = first.bottom() + 1;
-        QLinearGradient band(0, area_.top(), 0, lineTop);
+        QLinearGradient band(0, window().top(), 0, lineTop);
         band.setColorAt(0, Body);
         band.setColorAt(1, QColor(214, 228, 244));
-        p_.fillRect(QRect(area_.left(), area_.top(), area_.width(), lineTop - area_.top()), band);
+        p().fillRect(QRect(window().left(), window().top(), window().width(), lineTop - window().top()), band);
         for (int i = 0; i < 4; ++i)
             if (i != own) tab(ui::toPx(places[size_t(i)]), QString::fromUtf8(TabNames[i]), false);
         tab(ui::toPx(places[size_t(own)]), QString::fromUtf8(TabNames[own]), true);
-        p_.fillRect(QRect(area_.left(), lineTop, area_.width(), 3), Face);
+        p().fillRect(QRect(window().left(), lineTop, window().width(), 3), Face);
         const int titleLeft = ui::toPx(places[3]).right() + 24;
-        text(QRect(titleLeft, first.top() + 6, area_.right() - titleLeft - 14, 22),
+        text(QRect(titleLeft, first.top() + 6, window().right() - titleLeft - 14, 22),
              QStringLiteral("全国计算机等级考试 · 模拟考试系统"), font("黑体", 11, true), Dark, Qt::AlignRight | Qt::AlignVCenter);
-        text(QRect(titleLeft, first.top() + 27, area_.right() - titleLeft - 14, 18),
+        text(QRect(titleLeft, first.top() + 27, window().right() - titleLeft - 14, 18),
              QStringLiteral("二级C语言程序设计 · 无纸化考试模拟"), font("宋体", 9), Muted, Qt::AlignRight | Qt::AlignVCenter);
     }
 
@@ -77,37 +59,27 @@ public:
         QPainterPath shape;
         const QRectF f = QRectF(r).adjusted(0.5, 0.5, -0.5, 8);
         shape.addRoundedRect(f, 7, 7);
-        p_.save();
-        p_.setClipRect(QRect(r.left(), r.top(), r.width(), r.height()));
+        p().save();
+        p().setClipRect(QRect(r.left(), r.top(), r.width(), r.height()));
         if (active) {
             QLinearGradient g(0, r.top(), 0, r.bottom());
             g.setColorAt(0, Face.lighter(118));
             g.setColorAt(1, Face);
-            p_.fillPath(shape, g);
-            p_.fillRect(QRect(r.left() + 7, r.top(), r.width() - 14, 3), Accent);
+            p().fillPath(shape, g);
+            p().fillRect(QRect(r.left() + 7, r.top(), r.width() - 14, 3), Accent);
         } else {
-            p_.fillPath(shape, InactiveTab);
-            p_.setPen(QPen(Edge, 1));
-            p_.drawPath(shape);
+            p().fillPath(shape, InactiveTab);
+            p().setPen(QPen(Edge, 1));
+            p().drawPath(shape);
         }
-        p_.restore();
+        p().restore();
         const QRect label = r.adjusted(0, 2, 0, 0);
         text(label, name, font("黑体", active ? 12 : 11, true), active ? Qt::white : Dark, Qt::AlignCenter);
     }
 
-    // A drawn button: a flat face with a thin edge and a lighter top line; greyed, a pale face
-    // with grey letters.
-    void button(const ui::Twips& place, const QString& caption, bool greyed = false, const QColor& face = Face) {
-        const QRect r = ui::toPx(place);
-        const QColor fill = greyed ? GreyFace : face;
-        p_.setRenderHint(QPainter::Antialiasing, false);
-        p_.fillRect(r, fill);
-        p_.fillRect(QRect(r.left(), r.top(), r.width(), 1), fill.lighter(125));
-        p_.setPen(greyed ? QColor(190, 196, 204) : fill.darker(150));
-        p_.setBrush(Qt::NoBrush);
-        p_.drawRect(r.adjusted(0, 0, -1, -1));
-        p_.setRenderHint(QPainter::Antialiasing, true);
-        text(r, caption, font("黑体", 10.5, !greyed), greyed ? GreyInk : Qt::white, Qt::AlignCenter);
+    // A drawn button; greyed, a pale face with grey letters.
+    void button(const ui::Twips& place, const QString& caption, bool greyed = false) {
+        Canvas::button(place, caption, 10.5, greyed ? GreyFace : Face, greyed ? GreyInk : QColor(Qt::white));
     }
 
     // A step button with its arrow: ◀ 上一题 or 下一题 ▶.
@@ -125,59 +97,37 @@ public:
         arrow.lineTo(x - 2 * d, y - 5);
         arrow.lineTo(x - 2 * d, y + 5);
         arrow.closeSubpath();
-        p_.fillPath(arrow, ink);
-    }
-
-    // 退出系统, with a power sign.
-    void leaveButton(const ui::Twips& place) {
-        const QRect r = ui::toPx(place);
-        p_.setRenderHint(QPainter::Antialiasing, false);
-        p_.fillRect(r, LeaveRed);
-        p_.fillRect(QRect(r.left(), r.top(), r.width(), 1), LeaveRed.lighter(125));
-        p_.setPen(LeaveRed.darker(140));
-        p_.setBrush(Qt::NoBrush);
-        p_.drawRect(r.adjusted(0, 0, -1, -1));
-        p_.setRenderHint(QPainter::Antialiasing, true);
-        const QRectF sign(r.left() + 12, r.center().y() - 6.5, 13, 13);
-        p_.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
-        p_.drawArc(sign, 120 * 16, 300 * 16);
-        p_.drawLine(QPointF(sign.center().x(), sign.top() - 1), QPointF(sign.center().x(), sign.center().y()));
-        text(r.adjusted(30, 0, -6, 0), QStringLiteral("退出系统"), font("黑体", 10.5, true), Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
+        p().fillPath(arrow, ink);
     }
 
     // A strip across the page between two heights, with an edge line on the side of the task area.
     void strip(int top, int bottom, bool edgeBelow) {
-        p_.fillRect(QRect(area_.left(), top, area_.width(), bottom - top), Strip);
-        p_.setPen(Edge);
+        p().fillRect(QRect(window().left(), top, window().width(), bottom - top), Strip);
+        p().setPen(Edge);
         const int y = edgeBelow ? bottom - 1 : top;
-        p_.drawLine(area_.left(), y, area_.right(), y);
+        p().drawLine(window().left(), y, window().right(), y);
     }
 
     // The question numbers of the operation part, the page's own one circled in the highlight.
     void questionNumbers(int own) {
         const int centreY = questionNumberCentre(41).y();
-        text(QRect(area_.left() + 12, centreY - 10, 60, 20), QStringLiteral("试题号："), font("黑体", 10.5, true), Ink);
+        text(QRect(window().left() + 12, centreY - 10, 60, 20), QStringLiteral("试题号："), font("黑体", 10.5, true), Ink);
         for (int n = 41; n <= 43; ++n) {
             const QPointF c = QPointF(questionNumberCentre(n)) + QPointF(0, 0.5);
-            p_.setPen(QPen(n == own ? Face.darker(130) : Edge, n == own ? 2 : 1));
-            p_.setBrush(n == own ? Face : QColor(Qt::white));
-            p_.drawEllipse(c, 13, 13);
+            p().setPen(QPen(n == own ? Face.darker(130) : Edge, n == own ? 2 : 1));
+            p().setBrush(n == own ? Face : QColor(Qt::white));
+            p().drawEllipse(c, 13, 13);
             text(QRect(int(c.x()) - 13, int(c.y()) - 13, 27, 27), QString::number(n), font("黑体", 10.5, n == own),
                  n == own ? Qt::white : Ink, Qt::AlignCenter);
         }
     }
 
-private:
-    QPoint origin_;
-    QPixmap pm_;
-    QPainter p_;
-    QRect area_;
 };
 
 QPixmap choicePage() {
     Page pg(ChoicePagePicture);
     pg.tabBar(ExamPage::Choice);
-    const QRect area = pg.area();
+    const QRect area = pg.window();
     const QRect start = ui::toPx(StartAnswering);
 
     // A white card around the start button and the rules.
@@ -233,13 +183,13 @@ QPixmap operationPage(ExamPage page) {
     pg.button(ToolBox, QStringLiteral("工具箱"));
     pg.button(MaterialButton, QStringLiteral("考生文件夹"));
     pg.button(OriginalButton, QStringLiteral("查看原始素材"));
-    pg.leaveButton(LeaveButton);
+    pg.leaveButton(LeaveButton, LeaveRed, 10.5);
 
     // The task area, which the task text box covers.
     pg.p().fillRect(QRect(task.left(), task.top(), task.width(), task.height()), Qt::white);
 
     // The bottom row.
-    pg.strip(task.bottom() + 1, pg.area().bottom() + 1, false);
+    pg.strip(task.bottom() + 1, pg.window().bottom() + 1, false);
     pg.questionNumbers(40 + int(page) - 1);
     pg.stepButton(BottomPrevious, false, first);
     pg.stepButton(BottomNext, true, last);
