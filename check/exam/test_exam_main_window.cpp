@@ -91,6 +91,7 @@ struct Spot {
     ui::Image* spot;
     ui::Twips place;
     Face face;
+    QString words; // what the drawn button says
 };
 
 std::vector<Spot> hotSpots() {
@@ -99,9 +100,12 @@ std::vector<Spot> hotSpots() {
     for (int p = 1; p <= 4; ++p) {
         const auto tabs = pics::tabPlaces(ExamPage(p));
         ui::Image* members[] = {&w.Image16(p - 1), &w.Image13(p - 1), &w.Image14(p - 1), &w.Image15(p - 1)};
-        for (int t = 0; t < 4; ++t) out.push_back({QStringLiteral("page %1 tab %2").arg(p).arg(t + 1), p, members[t], tabs[size_t(t)], Face::Tab});
+        const char* names[] = {"选择题", "程序填空题", "程序修改题", "程序设计题"};
+        for (int t = 0; t < 4; ++t)
+            out.push_back({QStringLiteral("page %1 tab %2").arg(p).arg(t + 1), p, members[t], tabs[size_t(t)], Face::Tab,
+                           QString::fromUtf8(names[t])});
     }
-    out.push_back({"开始作答", 1, &w.Image3(), pics::StartAnswering, Face::Button});
+    out.push_back({"开始作答", 1, &w.Image3(), pics::StartAnswering, Face::Button, "开始作答"});
     struct Step {
         int index, page;
         ui::Twips place;
@@ -109,15 +113,15 @@ std::vector<Spot> hotSpots() {
     for (const Step& s : {Step{3, 2, pics::ToolNext}, Step{4, 2, pics::BottomNext}, Step{5, 3, pics::ToolPrevious},
                           Step{6, 3, pics::ToolNext}, Step{7, 3, pics::BottomPrevious}, Step{8, 3, pics::BottomNext},
                           Step{0, 4, pics::ToolPrevious}, Step{2, 4, pics::BottomPrevious}})
-        out.push_back({QStringLiteral("Image9(%1)").arg(s.index), s.page, &w.Image9(s.index), s.place, Face::Button});
+        out.push_back({QStringLiteral("Image9(%1)").arg(s.index), s.page, &w.Image9(s.index), s.place, Face::Button,
+                       s.place.left == pics::ToolNext.left || s.place.left == pics::BottomNext.left ? "下一题" : "上一题"});
     for (int k = 0; k < 3; ++k) {
-        out.push_back({QStringLiteral("Image5(%1)").arg(k), 2 + k, &w.Image5(k), pics::MaterialButton, Face::Button});
-        out.push_back({QStringLiteral("Image4(%1)").arg(k), 2 + k, &w.Image4(k), pics::LeaveButton, Face::Leave});
+        out.push_back({QStringLiteral("Image5(%1)").arg(k), 2 + k, &w.Image5(k), pics::MaterialButton, Face::Button, "考生文件夹"});
+        out.push_back({QStringLiteral("Image4(%1)").arg(k), 2 + k, &w.Image4(k), pics::LeaveButton, Face::Leave, "退出系统"});
     }
     // 查看原始素材: member 1 on 程序填空题, 2 on 程序修改题, 0 on 程序设计题.
-    out.push_back({"Image6(1)", 2, &w.Image6(1), pics::OriginalButton, Face::Button});
-    out.push_back({"Image6(2)", 3, &w.Image6(2), pics::OriginalButton, Face::Button});
-    out.push_back({"Image6(0)", 4, &w.Image6(0), pics::OriginalButton, Face::Button});
+    for (auto [index, page] : {std::pair{1, 2}, std::pair{2, 3}, std::pair{0, 4}})
+        out.push_back({QStringLiteral("Image6(%1)").arg(index), page, &w.Image6(index), pics::OriginalButton, Face::Button, "查看原始素材"});
     return out;
 }
 
@@ -204,7 +208,8 @@ private slots:
     }
 
     // Each hot spot lies at its place over a button drawn in its page's picture, transparent,
-    // with the ordinary pointer, and takes the clicks there while its page is on screen.
+    // with the ordinary pointer and the button's words for assistive technology, and takes the
+    // clicks there while its page is on screen.
     void everyHotSpotLiesOverItsDrawnButton() {
         trainingStart();
         Form43& w = form<Form43>();
@@ -215,6 +220,7 @@ private slots:
             QVERIFY2(s.spot->parentWidget() == &frameOf(s.page), qPrintable(s.name));
             QVERIFY2(s.spot->Picture().isNull(), qPrintable(s.name));
             QVERIFY2(!s.spot->testAttribute(Qt::WA_SetCursor), qPrintable(s.name));
+            QVERIFY2(s.spot->accessibleName() == s.words, qPrintable(s.name));
             QVERIFY2(w.window()->childAt(r.center()) == s.spot, qPrintable(s.name));
             const QColor face = s.face == Face::Leave ? pics::leaveFace() : pics::toolButtonFace();
             for (QPoint inside : {QPoint(r.left() + 3, r.center().y()), QPoint(r.right() - 3, r.center().y()),

@@ -65,6 +65,11 @@ void Form43::build(ui::Design& d) {
     const ui::VbColor background = vbColor(pictures::pageBackground());
     d.windowBackColor(background);
 
+    // Hot spots carry the words of their drawn buttons for assistive technology.
+    auto named = [](ui::Image& spot, const char* words) -> ui::Image& {
+        spot.setAccessibleName(QString::fromUtf8(words));
+        return spot;
+    };
     auto page = [&](ui::Frame*& frame, const ui::Twips& place, ExamPage p, ui::Image*& picture,
                     const ui::Twips& picturePlace) -> ui::Frame& {
         auto& f = d.frame(frame, QString(), place);
@@ -74,20 +79,21 @@ void Form43::build(ui::Design& d) {
         // The tabs, the same on every page; member p-1 of each array lies on page p.
         const auto tabs = pictures::tabPlaces(p);
         const int i = int(p) - 1;
-        d.image(Image16_, i, tabs[0], &f).Click = [this, i] { Image16_Click(i); };
-        d.image(Image13_, i, tabs[1], &f).Click = [this, i] { Image13_Click(i); };
-        d.image(Image14_, i, tabs[2], &f).Click = [this, i] { Image14_Click(i); };
-        d.image(Image15_, i, tabs[3], &f).Click = [this, i] { Image15_Click(i); };
+        named(d.image(Image16_, i, tabs[0], &f), "选择题").Click = [this, i] { Image16_Click(i); };
+        named(d.image(Image13_, i, tabs[1], &f), "程序填空题").Click = [this, i] { Image13_Click(i); };
+        named(d.image(Image14_, i, tabs[2], &f), "程序修改题").Click = [this, i] { Image14_Click(i); };
+        named(d.image(Image15_, i, tabs[3], &f), "程序设计题").Click = [this, i] { Image15_Click(i); };
         return f;
     };
     auto step = [&](int index, const ui::Twips& place, ui::Frame& f) {
-        d.image(Image9_, index, place, &f).Click = [this, index] { Image9_Click(index); };
+        const bool next = place.left == pictures::ToolNext.left || place.left == pictures::BottomNext.left;
+        named(d.image(Image9_, index, place, &f), next ? "下一题" : "上一题").Click = [this, index] { Image9_Click(index); };
     };
     // The tool row's folder and leave buttons of an operation page.
     auto tools = [&](int material, int original, int leave, ui::Frame& f) {
-        d.image(Image5_, material, pictures::MaterialButton, &f).Click = [this, material] { Image5_Click(material); };
-        d.image(Image6_, original, pictures::OriginalButton, &f).Click = [this, original] { Image6_Click(original); };
-        d.image(Image4_, leave, pictures::LeaveButton, &f).Click = [this, leave] { Image4_Click(leave); };
+        named(d.image(Image5_, material, pictures::MaterialButton, &f), "考生文件夹").Click = [this, material] { Image5_Click(material); };
+        named(d.image(Image6_, original, pictures::OriginalButton, &f), "查看原始素材").Click = [this, original] { Image6_Click(original); };
+        named(d.image(Image4_, leave, pictures::LeaveButton, &f), "退出系统").Click = [this, leave] { Image4_Click(leave); };
     };
     auto task = [&](ui::TextBox*& slot, const QString& design, ui::Frame& f) -> ui::TextBox& {
         auto& box = d.textBox(slot, design, pictures::TaskText, &f);
@@ -136,7 +142,7 @@ void Form43::build(ui::Design& d) {
     step(2, pictures::BottomPrevious, design);
 
     auto& choice = page(Frame1_, {0, 0, 14775, 8295}, ExamPage::Choice, Image1_, pictures::ChoicePagePicture);
-    d.image(Image3_, pictures::StartAnswering, &choice).Click = [this] { Image3_Click(); };
+    named(d.image(Image3_, pictures::StartAnswering, &choice), "开始作答").Click = [this] { Image3_Click(); };
 
     shell::addContentMenuItem(d.menu(popmenu_, QStringLiteral("快捷菜单")), QStringLiteral("禁止右键"));
 }
