@@ -159,7 +159,9 @@ QPixmap choicePage() {
         y += 34;
     }
 
-    const QRect foot(area.left(), area.bottom() - 25, area.width(), 26);
+    // The footer ends where the window's client area does (the picture reaches a little below).
+    const int visibleBottom = ui::twipsToPx(WindowClientHeight);
+    const QRect foot(area.left(), visibleBottom - 24, area.width(), 24);
     pg.p().fillRect(foot, Strip);
     pg.p().setPen(Edge);
     pg.p().drawLine(foot.topLeft(), foot.topRight());

@@ -19,6 +19,9 @@ namespace exam::pictures {
 // The pages, in the order of their frames Frame1..Frame4 and of the tabs.
 enum class ExamPage { Choice = 1, FillIn = 2, Modify = 3, Design = 4 };
 
+// The client area of the window, in twips; the pages lie at its top left and reach beyond it.
+inline constexpr int WindowClientWidth = 14445, WindowClientHeight = 8235;
+
 // Places in twips of the page (the frame that holds it), 15 twips to a pixel.
 inline constexpr ui::Twips ChoicePagePicture{0, 120, 14415, 8205};    // 961 × 547 px
 inline constexpr ui::Twips OperationPagePicture{0, 120, 14400, 8160}; // 960 × 544 px

@@ -61,7 +61,7 @@ int originalQuestion(int index) {
 
 void Form43::build(ui::Design& d) {
     d.window(QStringLiteral("NCRE无纸化_二级C考试系统_姓名：模拟1，准考证号：") + ExamTicketNumber,
-             {ui::Centered, ui::Centered, 14445, 8235}, ui::Border::Sizable);
+             {ui::Centered, ui::Centered, pictures::WindowClientWidth, pictures::WindowClientHeight}, ui::Border::Sizable);
     const ui::VbColor background = vbColor(pictures::pageBackground());
     d.windowBackColor(background);
 
