@@ -21,12 +21,12 @@ constexpr std::array<EntrySlot, 6> EntryOrder{{
     {"task", 41}, {"answer", 41}, {"task", 42}, {"answer", 42}, {"task", 43}, {"answer", 43},
 }};
 
-OperationEntry& slotOf(OperationRecord& r, int k) {
-    const int q = EntryOrder[size_t(k)].question - FirstOperationQuestion;
-    return EntryOrder[size_t(k)].tag == QLatin1String("task") ? r.task[size_t(q)] : r.answer[size_t(q)];
+// Entry k of EntryOrder in a record (const or not).
+template <class Record>
+auto& slotOf(Record& r, int k) {
+    const size_t q = size_t(EntryOrder[size_t(k)].question - FirstOperationQuestion);
+    return EntryOrder[size_t(k)].tag == QLatin1String("task") ? r.task[q] : r.answer[q];
 }
-
-const OperationEntry& slotOf(const OperationRecord& r, int k) { return slotOf(const_cast<OperationRecord&>(r), k); }
 
 QString slotName(int k) { return QStringLiteral("@%1 %2").arg(QLatin1String(EntryOrder[size_t(k)].tag)).arg(EntryOrder[size_t(k)].question); }
 
