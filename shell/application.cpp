@@ -5,6 +5,7 @@
 
 #include "content/store/records.h"
 #include "exam/entry/introduction.h"
+#include "exam/operation/operation_bank.h"
 #include "practice/program/fillin_bank.h"
 #include "practice/program/example_banks.h"
 #include "practice/choice/choice_bank.h"
@@ -44,6 +45,7 @@ void loadAllContent() {
     practice::loadChoiceBanks();
     chaptertest::chapterTestBank(), chaptertest::scoringTables(), chaptertest::reviewBank();
     exam::examIntroduction();
+    exam::operationBank();
 }
 
 void reportContentProblems() {

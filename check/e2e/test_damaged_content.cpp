@@ -1,8 +1,8 @@
 // Damaged content: for every content file, each of several damages (the file missing, empty,
 // truncated, malformed) gives exactly one clear problem that names that file and no other, one
 // message box at start, an empty bank where the file belongs and full banks elsewhere, and a
-// program that still runs the study road and the mock exam's set chooser from the main menu to
-// "退出".
+// program that still runs the study road, the mock exam's set chooser and a training run of its main
+// window from the main menu to "退出".
 //
 // Besides damaged bytes, the file's place may hold a pipe, a link to a device, a folder or a file
 // far too large: each must be refused at once, in bounded time and memory.
@@ -20,6 +20,8 @@
 #include "content/store/records.h"
 #include "exam/entry/introduction.h"
 #include "exam/entry/set_chooser.h"
+#include "exam/operation/main_window.h"
+#include "exam/operation/operation_bank.h"
 #include "practice/choice/choice_bank.h"
 #include "practice/choice/choice_window.h"
 #include "practice/program/example_banks.h"
@@ -72,7 +74,7 @@ const QStringList KnownFiles = {
     QStringLiteral("practice/errorfix.txt"),   QStringLiteral("practice/programming.txt"),
     QStringLiteral("tests/chapter_test.txt"),  QStringLiteral("tests/scoring.txt"),
     QStringLiteral("tests/review.txt"),
-    QStringLiteral("exam/introduction.txt"),
+    QStringLiteral("exam/introduction.txt"),   QStringLiteral("exam/operation.txt"),
 };
 
 // A bank of the program: the files it is read from and whether it came out empty.
@@ -95,6 +97,7 @@ QList<Bank> banks() {
         {QStringLiteral("评分表"), {chaptertest::ScoringFile}, [] { return chaptertest::scoringTables().empty(); }},
         {QStringLiteral("测验评析"), {chaptertest::ReviewFile}, [] { return chaptertest::reviewBank().empty(); }},
         {QStringLiteral("考试说明"), {exam::IntroductionFile}, [] { return exam::examIntroduction().isEmpty(); }},
+        {QStringLiteral("操作题"), {exam::OperationFile}, [] { return exam::operationBank().records.empty(); }},
     };
 }
 
@@ -498,7 +501,8 @@ class DamagedRun : public QObject {
         CHECK_ROAD(!form<Form3>().loaded());
     }
 
-    // The mock exam's set chooser with the introduction, and back to the main menu.
+    // The mock exam's set chooser with the introduction and back; then a training run into the
+    // exam main window and out by 退出系统, back to the main menu.
     void examEntryRoad() {
         shell::Form59& menu = form<shell::Form59>();
         ACT("模拟考试", check::click(&menu.Command4()));
@@ -514,6 +518,22 @@ class DamagedRun : public QObject {
         CHECK_ROAD(chooser.Combo1().ListCount() == 120);
         ACT("返回", check::click(&chooser.Command1()));
         CHECK_ROAD(modes.visible());
+
+        // A training run of 第1套: the main window with its operation tasks, left by 退出系统.
+        ACT("确定", check::click(&modes.Command4()));
+        CHECK_ROAD(chooser.visible());
+        ACT("确定", check::click(&chooser.Command2()));
+        exam::Form43& main = form<exam::Form43>();
+        CHECK_ROAD(main.visible());
+        CHECK_ROAD(main.PageOnScreen() == 1);
+        STAY(main, "程序填空题", check::click(&main.Image13(0)));
+        CHECK_ROAD(main.PageOnScreen() == 2);
+        const exam::OperationRecord* paper = exam::operationBank().find(QStringLiteral("第1套"));
+        CHECK_ROAD((paper != nullptr) == !damaged({exam::OperationFile}));
+        COMPARE_ROAD(main.Text1().Text(), paper ? paper->task[0].text() : QString());
+        ACT("退出系统", check::click(&main.Image4(0)));
+        CHECK_ROAD(modes.visible());
+        CHECK_ROAD(!main.loaded());
         ACT("返回", check::click(&modes.Command3()));
         CHECK_ROAD(menu.visible());
     }

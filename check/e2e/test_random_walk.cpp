@@ -95,7 +95,7 @@ QString counterProblem() {
 
 bool isRoadWindow(ui::Form* f) {
     static const QStringList road = {"Form59", "Form2", "Form33", "Form6", "Form31", "Form5", "Form7", "Form8",
-                                     "Form4", "Form29", "Form3", "Form10", "Form12", "Form13", "Form14"};
+                                     "Form4", "Form29", "Form3", "Form10", "Form12", "Form13", "Form14", "Form43"};
     return road.contains(f->name());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the exam's tests share: the answered look written as the exam windows write it, and a
-// log of the calls that go to the windows still to come (the exam main window, the loaders,
-// the paper folders).
+// log of the calls that go to the windows still to come (the choice window, its bank windows
+// and the start of the choice part).
 
 #include "exam/entry/handin_sheet.h"
 #include "exam/entry/run_windows.h"

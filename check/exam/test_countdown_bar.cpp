@@ -9,6 +9,7 @@
 #include "exam/entry/countdown_bar.h"
 #include "exam/entry/examinee_folder.h"
 #include "exam/entry/score_report.h"
+#include "exam/operation/main_window.h"
 #include "shell/popups.h"
 #include "shell/state.h"
 
@@ -178,19 +179,22 @@ private slots:
 
     void toggleFollowsItsCaptionNotTheWindow() {
         form<Form32>().Show();
+        Form43& main = form<Form43>();
+        main.Show();
+        main.Image14_Click(0); // a page that the toggle must keep
         // The choice part has hidden the exam main window already.
-        exam::hideExamMainWindow();
-        check::pendingCalls().clear();
+        main.Hide();
         check::click(&form<Form32>().Label6());
-        QCOMPARE(check::pendingCalls(), QStringList{"Form43.Hide"}); // stays hidden
+        QVERIFY(!main.visible()); // stays hidden
         QCOMPARE(form<Form32>().Label6().Caption(), QStringLiteral("显示试题"));
         check::click(&form<Form32>().Label6());
-        QCOMPARE(check::pendingCalls(), (QStringList{"Form43.Hide", "Form43.Show"}));
+        QVERIFY(main.visible());
+        QCOMPARE(main.PageOnScreen(), 3);
         QCOMPARE(form<Form32>().Label6().Caption(), QStringLiteral("隐藏试题"));
         // Any other caption: nothing.
         form<Form32>().Label6().setCaption(QStringLiteral("试题"));
         check::click(&form<Form32>().Label6());
-        QCOMPARE(check::pendingCalls().size(), 2);
+        QVERIFY(main.visible());
         QCOMPARE(form<Form32>().Label6().Caption(), QStringLiteral("试题"));
     }
 
@@ -216,13 +220,16 @@ private slots:
         check::followPendingCalls();
         auto& clock = check::virtualClock();
         form<Form32>().Show();
+        form<Form43>().Show();
         clock.advance(7000 * Second);
         check::markAnswered(4);
         check::click(&form<Form32>().Image2());
         QVERIFY(!form<Form32>().loaded());
         QVERIFY(!form<Form15>().loaded()); // the marks end with this exam
         QVERIFY(form<Form1>().visible());
-        QCOMPARE(check::pendingCalls(), QStringList{"Form43.Hide"});
+        QVERIFY(form<Form43>().loaded()); // hidden, not closed
+        QVERIFY(!form<Form43>().visible());
+        QVERIFY(check::pendingCalls().isEmpty());
         check::settle();
         clock.advance(86400 * Second); // no alarm, no time-out after the bar is gone
         QVERIFY(!form<shell::Form17>().loaded());

@@ -8,6 +8,8 @@
 #include "exam/entry/countdown_bar.h"
 #include "exam/entry/handin_sheet.h"
 #include "exam/entry/score_report.h"
+#include "exam/operation/main_window.h"
+#include "exam/operation/operation_bank.h"
 #include "practice/program/example_windows.h"
 #include "practice/program/fillin_window.h"
 #include "shell/mode_choice.h"
@@ -109,6 +111,8 @@ private slots:
         QFETCH(bool, sideWindowsOpen);
         form<shell::Form33>().Load();
         form<Form32>().Show();
+        form<Form34>().Load();
+        form<Form43>().Show();
         if (sideWindowsOpen) {
             form<shell::Form21>().Show();
             form<practice::Form5>().Load();
@@ -125,9 +129,10 @@ private slots:
         for (ui::Form* f : std::initializer_list<ui::Form*>{&form<Form32>(), &form<Form15>(), &form<shell::Form21>(),
                                                             &form<practice::Form5>(), &form<practice::Form8>()})
             QVERIFY2(!f->loaded(), qPrintable(f->name()));
-        QCOMPARE(check::pendingCalls(), QStringList{"Unload Form43"}); // not Form34, not the choice window
+        QVERIFY(!form<Form43>().loaded());
+        QVERIFY(check::pendingCalls().isEmpty()); // neither the choice window nor its banks
         for (ui::Form* f : std::initializer_list<ui::Form*>{&form<shell::Form33>(), &form<shell::Form19>(),
-                                                            &form<shell::Form45>()})
+                                                            &form<shell::Form45>(), &form<Form34>()})
             QVERIFY2(f->loaded(), qPrintable(f->name()));
         QVERIFY(form<Form1>().visible());
         QCOMPARE(form<Form1>().Label5(12).Caption(), QStringLiteral("B")); // the report keeps its rows

@@ -5,7 +5,9 @@
 
 #include "exam/entry/examinee.h"
 #include "exam/entry/login.h"
+#include "exam/entry/countdown_bar.h"
 #include "exam/entry/rules.h"
+#include "exam/operation/main_window.h"
 #include "shell/main_menu.h"
 #include "shell/mode_choice.h"
 #include "shell/popups.h"
@@ -203,18 +205,25 @@ private slots:
         QCOMPARE(CurrentSet(), QStringLiteral("第34套"));
     }
 
-    // With the program's own steps the examinee is told that the exam windows are still to come.
-    void theProgramsOwnStartLeavesAMessage() {
+    // With the program's own steps: the bar with its clock running, the drawn paper's operation
+    // questions and the exam main window without its analysis buttons.
+    void theProgramsOwnStartOpensTheRunsWindows() {
         auto& rec = check::freshRun();
         Form14& f = openRules(rec);
+        rec.randoms = {0.0}; // 第1套
         f.Timer1().fire();
         check::click(&f.Check1());
         check::click(&f.Image3());
         check::settle();
         QStringList shown = check::visibleNames();
         shown.sort();
-        QCOMPARE(shown, (QStringList{"Form32", "Form46"})); // the bar, and the message for what is still to come
+        QCOMPARE(shown, (QStringList{"Form32", "Form43"}));
+        QVERIFY(form<Form32>().Timer1().Enabled());
         QVERIFY(!f.loaded());
+        Form43& main = form<Form43>();
+        QCOMPARE(main.PageOnScreen(), 1);
+        QVERIFY(main.Text3().Text().contains(QStringLiteral("proj1.c")));
+        for (int i = 1; i <= 3; ++i) QVERIFY(main.Command4(i).isHidden());
     }
 
     // Leaving, by the hot spot or by a close request of the window manager.

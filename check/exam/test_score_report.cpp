@@ -7,6 +7,8 @@
 
 #include "exam/entry/countdown_bar.h"
 #include "exam/entry/score_report.h"
+#include "exam/operation/main_window.h"
+#include "exam/operation/operation_bank.h"
 #include "shell/mode_choice.h"
 #include "shell/popups.h"
 #include "shell/share_contact.h"
@@ -212,6 +214,7 @@ private slots:
     void quitShowsTheModeChoiceFirstAndClosesTheReportLast() {
         loadPaper();
         form<Form32>().Show();
+        form<Form34>().Load();
         pick(1, QStringLiteral("A"));
         check::markAnswered(1);
         form<shell::Form21>().Show();
@@ -223,24 +226,25 @@ private slots:
         QVERIFY(form<Form1>().visible());
 
         // Form33 is on screen before anything closes, and the report still stands when the
-        // last window goes.
+        // last window goes; the loader goes before the choice banks.
         QStringList seen;
         exam::setPendingCallObserver([&](const QString& call) {
             check::pendingCalls() << call;
-            seen << QStringLiteral("%1 Form33:%2 Form1:%3")
+            seen << QStringLiteral("%1 Form33:%2 Form1:%3 Form34:%4")
                         .arg(call)
                         .arg(form<shell::Form33>().visible())
-                        .arg(form<Form1>().loaded());
+                        .arg(form<Form1>().loaded())
+                        .arg(form<Form34>().loaded());
         });
         check::pendingCalls().clear();
         form<shell::Form45>().Show(); // opened again after the hand-in
+        form<Form43>().Show();        // shown again by the bar's toggle of a new run
         check::click(&form<Form1>().Command1());
-        QCOMPARE(seen, (QStringList{"Unload Form34 Form33:1 Form1:1", "Unload Form11 Form33:1 Form1:1",
-                                    "Unload Form25 Form33:1 Form1:1", "Unload Form43 Form33:1 Form1:1"}));
+        QCOMPARE(seen, (QStringList{"Unload Form11 Form33:1 Form1:1 Form34:0", "Unload Form25 Form33:1 Form1:1 Form34:0"}));
         check::followPendingCalls(); // drops the observer that refers to `seen`
         QVERIFY(!form<Form1>().loaded());
         for (ui::Form* f : std::initializer_list<ui::Form*>{&form<shell::Form21>(), &form<shell::Form45>(),
-                                                            &form<shell::Form19>()})
+                                                            &form<shell::Form19>(), &form<Form34>(), &form<Form43>()})
             QVERIFY2(!f->loaded(), qPrintable(f->name()));
         QVERIFY(form<shell::Form9>().visible()); // analysis pop-ups are not on the list
         QVERIFY(form<shell::Form33>().visible());
@@ -261,12 +265,15 @@ private slots:
         check::closeByFrame(form<Form1>());
         QVERIFY(!form<Form1>().loaded());
         QVERIFY(form<shell::Form33>().visible());
-        QCOMPARE(check::pendingCalls(),
-                 (QStringList{"Unload Form34", "Unload Form11", "Unload Form25", "Unload Form43"}));
+        QCOMPARE(check::pendingCalls(), (QStringList{"Unload Form11", "Unload Form25"}));
+        QVERIFY(!form<Form34>().loaded());
+        QVERIFY(!form<Form43>().loaded());
         check::settle();
     }
 
     void viewButtonsOpenThePaperFoldersWhateverTheRow() {
+        auto& rec = check::freshRun();
+        rec.folders << QStringLiteral("c:\\二级c\\答案\\模拟考试\\第1套") << QStringLiteral("c:\\二级c\\考生文件夹\\模拟考试\\第1套");
         Form1& r = form<Form1>();
         r.Show();
         for (int k = 0; k < 3; ++k) {
@@ -274,9 +281,10 @@ private slots:
             check::click(&r.Command2(k));
             check::click(&r.Command3(k));
         }
-        QCOMPARE(check::pendingCalls(),
-                 (QStringList{"OpenPaperFolder 答案", "OpenPaperFolder 考生文件夹", "OpenPaperFolder 答案",
-                              "OpenPaperFolder 考生文件夹", "OpenPaperFolder 答案", "OpenPaperFolder 考生文件夹"}));
+        const QString answers = QStringLiteral("explorer /n,C:\\二级C\\答案\\模拟考试\\第1套");
+        const QString material = QStringLiteral("explorer /n,C:\\二级C\\考生文件夹\\模拟考试\\第1套");
+        QCOMPARE(rec.processes, (QStringList{answers, material, answers, material, answers, material}));
+        QVERIFY(rec.messages.empty());
     }
 
     void shareLinkAndEveryAnswerCellOpenTheShareWindow_data() {

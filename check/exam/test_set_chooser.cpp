@@ -4,10 +4,14 @@
 #include "run_recorder.h"
 
 #include "exam/entry/introduction.h"
+#include "exam/entry/countdown_bar.h"
 #include "exam/entry/login.h"
+#include "exam/operation/main_window.h"
+#include "exam/operation/operation_bank.h"
 #include "shell/main_menu.h"
 #include "shell/mode_choice.h"
 #include "shell/popups.h"
+#include "shell/state.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -119,15 +123,24 @@ private slots:
         QCOMPARE(CurrentSet(), typed);
     }
 
-    // Until the exam's own windows are there, the start tells the examinee and nothing is lost.
-    void theProgramsOwnStepsLeaveAMessageOnScreen() {
+    // The program's own steps: the bar with its clock standing still, the operation questions of
+    // the paper, the exam main window on its 选择题 page with the analysis buttons of training.
+    void theProgramsOwnStepsOpenTheRunsWindows() {
         confirmMode(Training);
         check::click(&form<Form10>().Command2());
         check::settle();
         QStringList shown = check::visibleNames();
         shown.sort();
-        QCOMPARE(shown, (QStringList{"Form32", "Form46"})); // the bar, and the message for what is still to come
-        QCOMPARE(form<shell::Form46>().Label1().Caption(), QStringLiteral("该部分内容正在建设中，敬请期待！"));
+        QCOMPARE(shown, (QStringList{"Form32", "Form43"}));
+        QVERIFY(!form<Form32>().Timer1().Enabled());
+        QVERIFY(!form<Form32>().Timer2().Enabled());
+        QVERIFY(form<Form34>().loaded());
+        QVERIFY(!form<Form34>().visible());
+        Form43& main = form<Form43>();
+        QCOMPARE(main.PageOnScreen(), 1);
+        QCOMPARE(main.Text1().Text(), shell::Module1().ExamStem[41]);
+        QVERIFY(main.Text1().Text().contains(QStringLiteral("blank1.c")));
+        for (int i = 1; i <= 3; ++i) QVERIFY(!main.Command4(i).isHidden());
         QVERIFY(form<Form10>().loaded());
         QVERIFY(form<shell::Form33>().loaded());
     }

@@ -103,6 +103,18 @@ private slots:
         if (opened) QCOMPARE(catcher.urls.first().scheme().toLower(), QUrl(target).scheme().toLower());
     }
 
+    // The installation folder is the content folder's "papers": the three folders of 第1套 are
+    // there, and a paper without material has none.
+    void installRootHoldsThePapersFolders() {
+        qunsetenv("NCRE2C_INSTALL_ROOT");
+        ui::DesktopPlatform p;
+        for (const QString kind : {QStringLiteral("答案"), QStringLiteral("考生文件夹"), QStringLiteral("原始素材")}) {
+            const QString paper = QStringLiteral("C:\\二级C\\%1\\模拟考试\\").arg(kind);
+            QVERIFY2(p.folderExists(paper + QStringLiteral("第1套\\blank1")), qPrintable(paper));
+            QVERIFY2(!p.folderExists(paper + QStringLiteral("第2套")), qPrintable(paper));
+        }
+    }
+
     void recordingPlatformScriptsAnswersAndRecordsCalls() {
         auto& rec = check::freshRun();
         rec.answers = {ui::MsgAnswer::No};

@@ -1,6 +1,7 @@
 #include "entry_pictures.h"
 
 #include "examinee.h"
+#include "picture_canvas.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -24,47 +25,28 @@ const QColor FieldGrey = ui::toQColor(ui::color::ButtonFace);
 
 constexpr int BandHeight = 56;
 
-QFont font(const char* face, double points, bool bold = false) {
-    return ui::toQFont({QString::fromUtf8(face), points, bold});
-}
+QFont font(const char* face, double points, bool bold = false) { return pictureFont(face, points, bold); }
 
-// A picture being drawn, addressed in pixels of the window it is shown in.
-class Canvas {
+// A picture of the entry: the client's screen, cards, fields and figures on the common canvas.
+class EntryCanvas : public Canvas {
 public:
-    explicit Canvas(const ui::Twips& place) : origin_(ui::toPx(place).topLeft()), pm_(ui::toPx(place).size()), p_(&pm_) {
-        p_.setRenderHint(QPainter::Antialiasing);
-        p_.setRenderHint(QPainter::TextAntialiasing);
-        p_.translate(-origin_);
-        window_ = QRect(origin_, pm_.size());
-    }
-    QPainter& p() { return p_; }
-    QRect window() const { return window_; }
-    QPixmap done() {
-        p_.end();
-        return pm_;
-    }
-
-    void text(const QRect& r, const QString& s, const QFont& f, const QColor& c, int flags = Qt::AlignLeft | Qt::AlignVCenter) {
-        p_.setFont(f);
-        p_.setPen(c);
-        p_.drawText(r, flags | Qt::TextWordWrap, s);
-    }
+    using Canvas::Canvas;
 
     // The screen of the exam client: title band, body, footer line.
     void screen(const QString& title, const QString& subtitle) {
-        p_.fillRect(window_, Body);
-        QLinearGradient band(0, window_.top(), 0, window_.top() + BandHeight);
+        p().fillRect(window(), Body);
+        QLinearGradient band(0, window().top(), 0, window().top() + BandHeight);
         band.setColorAt(0, BandLight);
         band.setColorAt(1, BandDark);
-        p_.fillRect(QRect(window_.left(), window_.top(), window_.width(), BandHeight), band);
-        p_.fillRect(QRect(window_.left(), window_.top() + BandHeight, window_.width(), 3), QColor(245, 166, 35));
-        emblem(QRect(window_.left() + 18, window_.top() + 9, 38, 38));
-        text(QRect(window_.left() + 66, window_.top() + 6, 520, 26), title, font("黑体", 15, true), Qt::white);
-        text(QRect(window_.left() + 66, window_.top() + 31, 520, 18), subtitle, font("黑体", 9), QColor(205, 225, 248));
-        const QRect foot(window_.left(), window_.bottom() - 25, window_.width(), 26);
-        p_.fillRect(foot, QColor(214, 228, 243));
-        p_.setPen(CardEdge);
-        p_.drawLine(foot.topLeft(), foot.topRight());
+        p().fillRect(QRect(window().left(), window().top(), window().width(), BandHeight), band);
+        p().fillRect(QRect(window().left(), window().top() + BandHeight, window().width(), 3), QColor(245, 166, 35));
+        emblem(QRect(window().left() + 18, window().top() + 9, 38, 38));
+        text(QRect(window().left() + 66, window().top() + 6, 520, 26), title, font("黑体", 15, true), Qt::white);
+        text(QRect(window().left() + 66, window().top() + 31, 520, 18), subtitle, font("黑体", 9), QColor(205, 225, 248));
+        const QRect foot(window().left(), window().bottom() - 25, window().width(), 26);
+        p().fillRect(foot, QColor(214, 228, 243));
+        p().setPen(CardEdge);
+        p().drawLine(foot.topLeft(), foot.topRight());
         text(foot.adjusted(18, 0, -18, 0), QStringLiteral("二级C语言程序设计 · 模拟考试"), font("宋体", 9), Muted);
         text(foot.adjusted(18, 0, -18, 0), QStringLiteral("本界面仅供练习，不代表正式考试系统"), font("宋体", 9), Muted,
              Qt::AlignRight | Qt::AlignVCenter);
@@ -72,136 +54,109 @@ public:
 
     // Our mark: a screen with a "C" on it.
     void emblem(const QRect& r) {
-        p_.setPen(Qt::NoPen);
-        p_.setBrush(QColor(255, 255, 255, 235));
-        p_.drawRoundedRect(r, 8, 8);
-        p_.setBrush(BandDark);
+        p().setPen(Qt::NoPen);
+        p().setBrush(QColor(255, 255, 255, 235));
+        p().drawRoundedRect(r, 8, 8);
+        p().setBrush(BandDark);
         const QRect screen = r.adjusted(6, 6, -6, -11);
-        p_.drawRoundedRect(screen, 3, 3);
-        p_.drawRect(QRect(r.center().x() - 5, r.bottom() - 9, 10, 4));
-        p_.setPen(QPen(QColor(245, 166, 35), 3, Qt::SolidLine, Qt::RoundCap));
-        p_.setBrush(Qt::NoBrush);
+        p().drawRoundedRect(screen, 3, 3);
+        p().drawRect(QRect(r.center().x() - 5, r.bottom() - 9, 10, 4));
+        p().setPen(QPen(QColor(245, 166, 35), 3, Qt::SolidLine, Qt::RoundCap));
+        p().setBrush(Qt::NoBrush);
         const QRect ring(screen.center().x() - 6, screen.center().y() - 6, 13, 13);
-        p_.drawArc(ring, 45 * 16, 270 * 16);
+        p().drawArc(ring, 45 * 16, 270 * 16);
     }
 
     // A white panel with a heading strip.
     void card(const QRect& r, const QString& heading = QString()) {
-        p_.setPen(QPen(CardEdge, 1));
-        p_.setBrush(Qt::white);
-        p_.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        p().setPen(QPen(CardEdge, 1));
+        p().setBrush(Qt::white);
+        p().drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
         if (heading.isEmpty()) return;
         QPainterPath head;
         head.addRoundedRect(QRectF(r.left() + 1, r.top() + 1, r.width() - 2, 30), 5, 5);
-        p_.fillPath(head, CardHead);
-        p_.fillRect(QRect(r.left() + 1, r.top() + 20, r.width() - 2, 11), CardHead);
-        p_.fillRect(QRect(r.left() + 12, r.top() + 8, 4, 16), Face);
+        p().fillPath(head, CardHead);
+        p().fillRect(QRect(r.left() + 1, r.top() + 20, r.width() - 2, 11), CardHead);
+        p().fillRect(QRect(r.left() + 12, r.top() + 8, 4, 16), Face);
         text(QRect(r.left() + 24, r.top() + 1, r.width() - 30, 30), heading, font("黑体", 11, true), BandDark);
     }
 
-    // A drawn button: a flat face with a thin edge and a lighter top line.
-    void button(const ui::Twips& place, const QString& caption, double points = 10.5, const QColor& face = Face) {
-        const QRect r = ui::toPx(place);
-        p_.setRenderHint(QPainter::Antialiasing, false);
-        p_.fillRect(r, face);
-        p_.fillRect(QRect(r.left(), r.top(), r.width(), 1), face.lighter(140));
-        p_.setPen(face.darker(150));
-        p_.setBrush(Qt::NoBrush);
-        p_.drawRect(r.adjusted(0, 0, -1, -1));
-        p_.setRenderHint(QPainter::Antialiasing, true);
-        text(r, caption, font("黑体", points, true), Qt::white, Qt::AlignCenter);
+    void button(const ui::Twips& place, const QString& caption, double points = 10.5) {
+        Canvas::button(place, caption, points, Face);
     }
-
-    // The 退出系统 button of the top-right corner, with a power sign.
-    void leaveButton(const ui::Twips& place) {
-        const QRect r = ui::toPx(place);
-        p_.fillRect(r, LeaveFace);
-        p_.setPen(LeaveFace.darker(140));
-        p_.setBrush(Qt::NoBrush);
-        p_.drawRect(r.adjusted(0, 0, -1, -1));
-        const QRectF sign(r.left() + 8, r.center().y() - 7, 14, 14);
-        p_.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
-        p_.drawArc(sign, 120 * 16, 300 * 16);
-        p_.drawLine(QPointF(sign.center().x(), sign.top() - 1), QPointF(sign.center().x(), sign.center().y()));
-        text(r.adjusted(26, 0, 0, 0), QStringLiteral("退出系统"), font("黑体", 9.75, true), Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    void leaveButton(const ui::Twips& place) { Canvas::leaveButton(place, LeaveFace, 9.75); }
 
     // A field under a label of the window: the label's own grey with a thin edge.
     void field(const ui::Twips& place, const QString& example) {
         const QRect r = ui::toPx(place);
-        p_.setRenderHint(QPainter::Antialiasing, false);
-        p_.fillRect(r.adjusted(-2, -2, 2, 2), FieldGrey);
-        p_.setPen(QColor(200, 200, 200));
-        p_.setBrush(Qt::NoBrush);
-        p_.drawRect(r.adjusted(-2, -2, 1, 1));
-        p_.setRenderHint(QPainter::Antialiasing, true);
+        p().setRenderHint(QPainter::Antialiasing, false);
+        p().fillRect(r.adjusted(-2, -2, 2, 2), FieldGrey);
+        p().setPen(QColor(200, 200, 200));
+        p().setBrush(Qt::NoBrush);
+        p().drawRect(r.adjusted(-2, -2, 1, 1));
+        p().setRenderHint(QPainter::Antialiasing, true);
         text(r, example, font("宋体", 10.5), QColor(150, 150, 150));
     }
 
     // A white entry box.
     void entry(const ui::Twips& place) {
         const QRect r = ui::toPx(place);
-        p_.setRenderHint(QPainter::Antialiasing, false);
-        p_.fillRect(r.adjusted(-2, -2, 2, 2), Qt::white);
-        p_.setPen(QPen(Face, 1));
-        p_.setBrush(Qt::NoBrush);
-        p_.drawRect(r.adjusted(-2, -2, 1, 1));
-        p_.setRenderHint(QPainter::Antialiasing, true);
+        p().setRenderHint(QPainter::Antialiasing, false);
+        p().fillRect(r.adjusted(-2, -2, 2, 2), Qt::white);
+        p().setPen(QPen(Face, 1));
+        p().setBrush(Qt::NoBrush);
+        p().drawRect(r.adjusted(-2, -2, 1, 1));
+        p().setRenderHint(QPainter::Antialiasing, true);
     }
 
     // Three people, the one in front larger: the login's icon.
     void people(const QPoint& c) {
         auto person = [this](QPointF at, double s, const QColor& col) {
-            p_.setPen(Qt::NoPen);
-            p_.setBrush(col);
-            p_.drawEllipse(QRectF(at.x() - 9 * s, at.y() - 30 * s, 18 * s, 18 * s));
+            p().setPen(Qt::NoPen);
+            p().setBrush(col);
+            p().drawEllipse(QRectF(at.x() - 9 * s, at.y() - 30 * s, 18 * s, 18 * s));
             QPainterPath body;
             body.moveTo(at.x() - 18 * s, at.y() + 14 * s);
             body.cubicTo(at.x() - 18 * s, at.y() - 12 * s, at.x() + 18 * s, at.y() - 12 * s, at.x() + 18 * s, at.y() + 14 * s);
             body.closeSubpath();
-            p_.drawPath(body);
+            p().drawPath(body);
         };
         person(QPointF(c.x() - 22, c.y() - 2), 0.8, QColor(120, 170, 225));
         person(QPointF(c.x() + 22, c.y() - 2), 0.8, QColor(120, 170, 225));
-        p_.setBrush(Qt::white);
-        p_.drawEllipse(QPointF(c.x(), c.y() + 2), 24, 30);
+        p().setBrush(Qt::white);
+        p().drawEllipse(QPointF(c.x(), c.y() + 2), 24, 30);
         person(QPointF(c.x(), c.y() + 8), 1.05, Face);
     }
 
     // A photo frame with a head-and-shoulders silhouette.
     void photo(const QRect& r) {
-        p_.setPen(QPen(CardEdge, 1));
-        p_.setBrush(QColor(243, 247, 252));
-        p_.drawRect(r);
-        p_.setPen(Qt::NoPen);
-        p_.setBrush(QColor(176, 196, 220));
+        p().setPen(QPen(CardEdge, 1));
+        p().setBrush(QColor(243, 247, 252));
+        p().drawRect(r);
+        p().setPen(Qt::NoPen);
+        p().setBrush(QColor(176, 196, 220));
         const QPointF c(r.center().x(), r.top() + r.height() * 0.40);
-        p_.drawEllipse(c, r.width() * 0.18, r.width() * 0.20);
+        p().drawEllipse(c, r.width() * 0.18, r.width() * 0.20);
         QPainterPath body;
         body.moveTo(r.left() + r.width() * 0.15, r.bottom());
         body.cubicTo(r.left() + r.width() * 0.15, r.top() + r.height() * 0.62, r.right() - r.width() * 0.15,
                      r.top() + r.height() * 0.62, r.right() - r.width() * 0.15, r.bottom());
         body.closeSubpath();
-        p_.drawPath(body);
+        p().drawPath(body);
         text(QRect(r.left(), r.bottom() + 4, r.width(), 18), QStringLiteral("考生照片"), font("宋体", 9), Muted, Qt::AlignCenter);
     }
 
     // The 已阅读 box as drawn under the window's check box, with its word beside it.
     void readBox(const ui::Twips& place) {
         const QRect r = ui::toPx(place);
-        p_.setRenderHint(QPainter::Antialiasing, false);
-        p_.fillRect(r, Qt::white);
-        p_.setPen(QColor(90, 110, 140));
-        p_.drawRect(r.adjusted(0, 0, -1, -1));
-        p_.setRenderHint(QPainter::Antialiasing, true);
+        p().setRenderHint(QPainter::Antialiasing, false);
+        p().fillRect(r, Qt::white);
+        p().setPen(QColor(90, 110, 140));
+        p().drawRect(r.adjusted(0, 0, -1, -1));
+        p().setRenderHint(QPainter::Antialiasing, true);
         text(QRect(r.right() + 2, r.top() - 4, 40, r.height() + 8), QStringLiteral("已阅读"), font("宋体", 8.25), Ink);
     }
 
-private:
-    QPoint origin_;
-    QPixmap pm_;
-    QPainter p_;
-    QRect window_;
 };
 
 QRect px(const ui::Twips& t) { return ui::toPx(t); }
@@ -210,7 +165,7 @@ const QString ClientTitle = QStringLiteral("全国计算机等级考试 模拟�
 
 // The screen of the two login steps: the client's band with its leave button, and the white card
 // headed 考生登录, whose heading starts `headingTop` below the card's top.
-void loginScreen(Canvas& c, const ui::Twips& leave, const QRect& card, int headingTop) {
+void loginScreen(EntryCanvas& c, const ui::Twips& leave, const QRect& card, int headingTop) {
     c.screen(ClientTitle, QStringLiteral("二级C语言程序设计 · 无纸化考试模拟"));
     c.leaveButton(leave);
     c.card(card);
@@ -225,7 +180,7 @@ QColor buttonFace() { return Face; }
 QColor leaveButtonFace() { return LeaveFace; }
 
 QPixmap loginPicture() {
-    Canvas c(LoginPicture);
+    EntryCanvas c(LoginPicture);
     const QRect card(200, 110, 500, 300);
     loginScreen(c, LoginLeave, card, 20);
     c.people(QPoint(282, 268));
@@ -240,7 +195,7 @@ QPixmap loginPicture() {
 }
 
 QPixmap confirmPicture() {
-    Canvas c(ConfirmPicture);
+    EntryCanvas c(ConfirmPicture);
     const QRect card(200, 96, 500, 374);
     loginScreen(c, ConfirmLeave, card, 14);
     c.text(QRect(card.left(), card.top() + 76, card.width(), 30), QStringLiteral("请核对您的考生信息"), font("黑体", 12), Muted,
@@ -278,7 +233,7 @@ QPixmap confirmPicture() {
 }
 
 QPixmap rulesPicture() {
-    Canvas c(RulesPicture);
+    EntryCanvas c(RulesPicture);
     c.screen(QStringLiteral("二级C语言程序设计"), ClientTitle);
     c.leaveButton(RulesLeave);
 

@@ -2,7 +2,8 @@
 
 #include "countdown_bar.h"
 
-#include "shell/popups.h"
+#include "exam/operation/main_window.h"
+#include "exam/operation/operation_bank.h"
 
 namespace exam {
 
@@ -16,21 +17,16 @@ void RunStart::stopCountdownClock() {
 }
 
 void RunStart::loadOperationQuestions() {
-    // GAP: the operation loader Form34 is not part of the program yet. This step will be
-    // form<Form34>().Show(), then form<Form34>().Hide().
+    // The loader is never put on screen: loading it (when it is not loaded) is what fills the
+    // entries; it then stays loaded and hidden.
+    form<Form34>().Load();
+    form<Form34>().Hide();
 }
 
-void RunStart::showExamMainWindow() {
-    // GAP: the exam main window Form43 is not part of the program yet. This step will be
-    // form<Form43>().Show(). Until then the examinee is told, so that the start does not leave
-    // the screen empty.
-    form<shell::Form46>().Label1().setCaption(QStringLiteral("该部分内容正在建设中，敬请期待！"));
-    form<shell::Form46>().Show();
-}
+void RunStart::showExamMainWindow() { form<Form43>().Show(); }
 
 void RunStart::hideMainWindowAnalysis() {
-    // GAP: with the exam main window Form43 this step will set Visible to false on
-    // Command4(1), Command4(2) and Command4(3), in that order.
+    for (int i = 1; i <= 3; ++i) form<Form43>().Command4(i).setVisible(false);
 }
 
 void RunStart::hideChoiceAnalysis() {

@@ -16,8 +16,9 @@ public:
     virtual void showCountdownBar();
     // Switches both timers of the bar off, minutes first, then seconds: the clock stands still.
     virtual void stopCountdownClock();
-    // Shows and at once hides the operation loader, whose first load puts the operation
-    // questions of the current paper into the exam item table.
+    // Loads the operation loader, hidden, when it is not loaded: its load puts the operation
+    // questions of the current paper into the exam item table. A loader still loaded from an
+    // earlier start loads nothing.
     virtual void loadOperationQuestions();
     // Shows the exam main window.
     virtual void showExamMainWindow();

@@ -165,9 +165,9 @@ void Form1::Command1_Click() {
     Unload();
 }
 
-void Form1::Command2_Click(int) { openPaperFolder(AnswerFolder); }
+void Form1::Command2_Click(int) { openPaperFolder(AnswerFolder, window()); }
 
-void Form1::Command3_Click(int) { openPaperFolder(MaterialFolder); }
+void Form1::Command3_Click(int) { openPaperFolder(MaterialFolder, window()); }
 
 void Form1::Text1_MouseDown(int button, int, float, float) { shell::contentBoxMouseDown(*this, Text1(), popmenu(), button); }
 

@@ -7,6 +7,7 @@
 //                    and fill-in practice, the program examples) and reports peak memory
 // Run it with the offscreen platform (run.py does).
 
+#include "exam/operation/operation_bank.h"
 #include "practice/choice/choice_bank.h"
 #include "practice/choice/choice_window.h"
 #include "practice/program/example_banks.h"
@@ -149,6 +150,11 @@ std::vector<Loader> loaders() {
             QStringList p;
             chaptertest::ReviewBank b = chaptertest::loadReviewBank(&p);
             return std::pair{p.isEmpty() && !b.empty(), std::move(b)};
+        }),
+        timedLoader("operation bank", [] {
+            QStringList p;
+            exam::OperationBank b = exam::loadOperationBank(&p);
+            return std::pair{p.isEmpty() && !b.records.empty(), std::move(b)};
         }),
     };
 }

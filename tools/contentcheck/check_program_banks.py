@@ -265,8 +265,9 @@ def joined(lines, no_final_lf):
 # ---------------------------------------------------------------- compiling and running
 
 class Runner:
-    def __init__(self, workdir):
+    def __init__(self, workdir, flags=None):
         self.workdir = Path(workdir)
+        self.flags = GCC_FLAGS if flags is None else flags
         self.count = 0
         self.compiled = 0
         self.runs = 0
@@ -279,7 +280,7 @@ class Runner:
         src = d / "prog.c"
         src.write_text(source, encoding="utf-8")
         exe = d / "prog"
-        r = subprocess.run(["gcc", *GCC_FLAGS, "-o", str(exe), str(src), "-lm"],
+        r = subprocess.run(["gcc", *self.flags, "-o", str(exe), str(src), "-lm"],
                            capture_output=True, timeout=60)
         self.compiled += 1
         return exe if r.returncode == 0 else None
