@@ -201,6 +201,8 @@ def split_stem(paper, n, lines):
     head = 2 if n in nums(paper.extra_lead_in) else 1
     if n in nums(paper.question_first):
         return Stem(lines[:head], lines[head:], [], kind)
+    if len(lines) <= head:
+        return Stem(lines, [], [], kind)
     return Stem(lines[:head], lines[head:-1], lines[-1:], kind)
 
 
@@ -224,6 +226,8 @@ def stem_problems(paper, n, lines):
         if len(s.body) < 1 or (want_body is not None and len(s.body) != want_body):
             out.append(f"stem has {len(s.body)} {s.kind} lines"
                        + (f", wants {want_body}" if want_body is not None else ""))
+        if not s.body:
+            return out
         for line in s.body:
             if units(line) > PROGRAM_LINE_UNITS:
                 out.append(f"{s.kind} line wider than the stem box: {line!r}")
@@ -824,10 +828,58 @@ def check_helpers(tally):
                 "selection(), size_with_degrees(), complete_tree(), complete_tree_leaves()")
 
 
+SAMPLE = Paper("样卷", programs="2", prefixes={"(A)": "1", "（A）": "2"},
+               option_lines={(2, "CD"): 2}, places={"()": "2"})
+
+
+def sample_questions():
+    return {
+        1: {"stem": ["下列叙述中正确的是（）。"], "A": ["(A)甲"], "B": ["(B)乙"], "C": ["(C)丙"],
+            "D": ["(D)丁"], "key": "A", "analysis": ["只有甲符合定义，A正确。"]},
+        2: {"stem": ["有以下程序", "main()", "{  printf(\"1\\n\");", "}", "程序运行后的输出结果是()"],
+            "A": ["（A）1"], "B": ["（B）2"], "C": ["（C）1", "   2"], "D": ["（D）2", "   1"],
+            "key": "A", "analysis": ["程序输出1。"]},
+    }
+
+
+def check_rules(tally):
+    """The form rules on a sample paper: it passes, and each fault in the table is caught."""
+    qs = sample_questions()
+    tally.check_problems("rules: the sample paper", [p for n, q in qs.items()
+                                                      for p in question_problems(SAMPLE, n, q)])
+    faults = [
+        (1, "stem", ["1.下列叙述中正确的是（）。"], "not a sentence"),
+        (1, "stem", ["下列叙述中正确的是（  ）。"], "answer places"),
+        (1, "stem", ["下列叙述中正确的是。"], "answer places"),
+        (1, "A", ["(A) 甲"], "should open with"),
+        (1, "A", ["（A）甲"], "should open with"),
+        (1, "A", ["(A)甲", "   乙"], "has 2 lines"),
+        (1, "A", ["(A)" + "很长的选项" * 16], "rows of its slot"),
+        (1, "B", ["(B)甲"], "read the same"),
+        (1, "key", "E", "not one letter"),
+        (1, "analysis", ["分析：只有甲符合定义。"], "label"),
+        (1, "analysis", ["只有乙符合定义，B正确。"], "calls"),
+        (1, "analysis", ["甲对。", "乙错。"], "lines"),
+        (2, "stem", ["有以下程序", "main()", "{  printf(\"1\\n\");", "}"], "answer places"),
+        (2, "stem", ["有以下程序（）", "main()", "{  printf(\"1\\n\");", "}", "输出结果是()"], "answer places"),
+        (2, "stem", ["有以下程序", "main()", "\t{  printf(\"1\\n\");", "}", "输出结果是()"], "control character"),
+        (2, "stem", ["有以下程序", "main()", "", "}", "输出结果是()"], "empty"),
+        (2, "stem", ["有以下程序", "int a" + "," * 120 + "b;", "输出结果是()"], "wider"),
+        (2, "C", ["（C）1", "  2"], "indented by 3"),
+        (2, "C", ["（C）1"], "has 1 lines"),
+    ]
+    for n, tag, value, expect in faults:
+        q = dict(qs[n], **{tag: value})
+        found = question_problems(SAMPLE, n, q)
+        tally.check(any(expect in p for p in found),
+                    f"rules: q{n} with {tag} {value!r} should be caught ({expect}); got {found}")
+
+
 def main():
     root = Path(sys.argv[1]) if len(sys.argv) > 1 else ncrefmt.repo_root() / "content"
     tally = ncrefmt.Tally()
     check_helpers(tally)
+    check_rules(tally)
     if shutil.which("gcc") is None:
         tally.check(False, "gcc is needed to run the programs of the stems")
     summary = []
