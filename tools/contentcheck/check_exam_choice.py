@@ -2,7 +2,7 @@
 """Checks the paper choice banks content/exam/form11.txt and, when it is there,
 content/exam/form25.txt.
 
-Form, per paper of PAPERS: questions 1..40 in order, each with stem, four options, key and
+Form, per paper of BANKS: questions 1..40 in order, each with stem, four options, key and
 analysis; no empty text or line; keys A..D spread over the paper; the stems with program lines
 or a text figure and which of their lines holds the question; the answer places; the option
 prefixes; the options and analyses of several lines and their continuation indent; texts that
@@ -231,8 +231,8 @@ def stem_problems(paper, n, lines):
         for line in s.body:
             if units(line) > PROGRAM_LINE_UNITS:
                 out.append(f"{s.kind} line wider than the stem box: {line!r}")
-            if s.kind == "program" and is_sentence(line) and not line.lstrip().startswith(("/", "*", "{", "}")) \
-                    and not re.search(r"[;{}()=#]", line):
+            # A closing question line taken for program: Chinese and nothing of C in it.
+            if s.kind == "program" and is_sentence(line) and not re.search(r"[;{}()=#/*]", line):
                 out.append(f"program line reads as a sentence: {line!r}")
     if len(lines) > STEM_ROWS:
         out.append(f"stem has {len(lines)} lines, more than {STEM_ROWS}")
@@ -316,7 +316,8 @@ def analysis_problems(paper, n, q):
     # option, the key is the one called wrong.
     right = set("".join(SAID_RIGHT.findall(text)).replace("、", ""))
     wrong = set("".join(SAID_WRONG.findall(text)).replace("、", ""))
-    question = " ".join(split_stem(paper, n, q["stem"]).head + split_stem(paper, n, q["stem"]).tail)
+    stem = split_stem(paper, n, q["stem"])
+    question = " ".join(stem.head + stem.tail)
     if ASKS_WRONG.search(question):
         right, wrong = wrong, right
     if right - {q.get("key")} or q.get("key") in wrong:
@@ -348,7 +349,7 @@ def check_bank_form(tally, bank, papers, read_problems):
     names = [name for name, _ in papers]
     tally.check(names == [p.name for p in layouts],
                 f"{bank}: papers {names}, wants {[p.name for p in layouts]}")
-    stems = {}
+    seen = {}
     for paper, (name, qs) in zip(layouts, papers):
         if name != paper.name:
             continue
@@ -358,20 +359,20 @@ def check_bank_form(tally, bank, papers, read_problems):
             tally.check_problems(f"{name} {n}", question_problems(paper, n, q))
             if all(q.get(t) for t in TEXT_TAGS):
                 text = "\n".join("\r\n".join(q[t]) for t in TEXT_TAGS[:5])
-                stems.setdefault(text, []).append(f"{name} {n}")
+                seen.setdefault(text, []).append(f"{name} {n}")
         keys = [qs[n].get("key") for n in sorted(qs)]
         spread = {letter: keys.count(letter) for letter in LETTERS}
         lo, hi = KEY_SPREAD
         tally.check(all(lo <= c <= hi for c in spread.values()),
                     f"{name}: keys spread {spread}, wants each letter {lo}..{hi} times")
-    repeated = [where for where in stems.values() if len(where) > 1]
+    repeated = [where for where in seen.values() if len(where) > 1]
     tally.check(not repeated, f"{bank}: questions written twice: {repeated}")
 
 
 # ---------------------------------------------------------------- computed answers
 
 def tree(figure):
-    """A binary tree drawn with "/" and "\\" as (name, left, right)."""
+    """A binary tree drawn with one-character nodes joined by "/" and "\\", as (name, left, right)."""
     nodes = {}
     for r, line in enumerate(figure):
         for c, ch in enumerate(line):
