@@ -4,6 +4,7 @@
 #include "syllabus_tree.h"
 
 #include "content/store/records.h"
+#include "exam/choice/paper_bank.h"
 #include "exam/entry/introduction.h"
 #include "practice/program/fillin_bank.h"
 #include "practice/program/example_banks.h"
@@ -44,6 +45,7 @@ void loadAllContent() {
     practice::loadChoiceBanks();
     chaptertest::chapterTestBank(), chaptertest::scoringTables(), chaptertest::reviewBank();
     exam::examIntroduction();
+    exam::loadPaperBanks();
 }
 
 void reportContentProblems() {

@@ -5,6 +5,7 @@
 
 #include "exam_run.h"
 
+#include "exam/choice/bank_windows.h"
 #include "exam/entry/countdown_bar.h"
 #include "exam/entry/score_report.h"
 #include "shell/mode_choice.h"
@@ -218,6 +219,8 @@ private slots:
         form<shell::Form45>().Show();
         form<shell::Form19>().Show();
         form<shell::Form9>().Show();
+        form<Form11>().Load(); // the choice part's banks
+        form<Form25>().Load();
         check::click(&form<Form32>().Image3());
         check::click(&form<Form15>().Command1()); // 确定
         QVERIFY(form<Form1>().visible());
@@ -235,12 +238,11 @@ private slots:
         check::pendingCalls().clear();
         form<shell::Form45>().Show(); // opened again after the hand-in
         check::click(&form<Form1>().Command1());
-        QCOMPARE(seen, (QStringList{"Unload Form34 Form33:1 Form1:1", "Unload Form11 Form33:1 Form1:1",
-                                    "Unload Form25 Form33:1 Form1:1", "Unload Form43 Form33:1 Form1:1"}));
+        QCOMPARE(seen, (QStringList{"Unload Form34 Form33:1 Form1:1", "Unload Form43 Form33:1 Form1:1"}));
         check::followPendingCalls(); // drops the observer that refers to `seen`
         QVERIFY(!form<Form1>().loaded());
         for (ui::Form* f : std::initializer_list<ui::Form*>{&form<shell::Form21>(), &form<shell::Form45>(),
-                                                            &form<shell::Form19>()})
+                                                            &form<shell::Form19>(), &form<Form11>(), &form<Form25>()})
             QVERIFY2(!f->loaded(), qPrintable(f->name()));
         QVERIFY(form<shell::Form9>().visible()); // analysis pop-ups are not on the list
         QVERIFY(form<shell::Form33>().visible());
@@ -261,8 +263,7 @@ private slots:
         check::closeByFrame(form<Form1>());
         QVERIFY(!form<Form1>().loaded());
         QVERIFY(form<shell::Form33>().visible());
-        QCOMPARE(check::pendingCalls(),
-                 (QStringList{"Unload Form34", "Unload Form11", "Unload Form25", "Unload Form43"}));
+        QCOMPARE(check::pendingCalls(), (QStringList{"Unload Form34", "Unload Form43"}));
         check::settle();
     }
 

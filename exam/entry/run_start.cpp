@@ -2,6 +2,7 @@
 
 #include "countdown_bar.h"
 
+#include "exam/choice/choice_window.h"
 #include "shell/popups.h"
 
 namespace exam {
@@ -34,8 +35,10 @@ void RunStart::hideMainWindowAnalysis() {
 }
 
 void RunStart::hideChoiceAnalysis() {
-    // GAP: with the exam choice window Form38 this step will set Visible to false on its
-    // Command1, which loads Form38 hidden when it is not loaded.
+    form<Form38>().Command1().setVisible(false); // loads the choice window, hidden
+    // The analysis window may still be open from the study windows; in the exam it would show the
+    // key of every question the choice window puts on screen.
+    if (form<shell::Form9>().visible()) form<shell::Form9>().Hide();
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "run_windows.h"
 
+#include "exam/choice/bank_windows.h"
+
 namespace exam {
 
 namespace {
@@ -26,10 +28,8 @@ void unloadExamMainWindow() { pending(QStringLiteral("Unload Form43")); }
 // GAP: the operation loader Form34 comes with the exam's operation part: form<Form34>().Unload().
 void unloadOperationLoader() { pending(QStringLiteral("Unload Form34")); }
 
-// GAP: the choice bank windows Form11 and Form25 come with the exam's choice part:
-// form<Form11>().Unload() and form<Form25>().Unload().
-void unloadChoiceBank11() { pending(QStringLiteral("Unload Form11")); }
-void unloadChoiceBank25() { pending(QStringLiteral("Unload Form25")); }
+void unloadChoiceBank11() { ui::form<Form11>().Unload(); }
+void unloadChoiceBank25() { ui::form<Form25>().Unload(); }
 
 // GAP: OpenPaperFolder comes with the exam's operation part (the paper folders); it reads the
 // current paper from the set chooser and starts the file manager on
