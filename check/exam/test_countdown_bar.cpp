@@ -6,6 +6,7 @@
 
 #include "exam_run.h"
 
+#include "exam/choice/choice_window.h"
 #include "exam/entry/countdown_bar.h"
 #include "exam/entry/examinee_folder.h"
 #include "exam/entry/score_report.h"
@@ -218,9 +219,13 @@ private slots:
         form<Form32>().Show();
         clock.advance(7000 * Second);
         check::markAnswered(4);
+        form<Form38>().Show(); // the choice window on question 4
+        shell::Module1().CurrentQuestionNo = 4;
         check::click(&form<Form32>().Image2());
         QVERIFY(!form<Form32>().loaded());
         QVERIFY(!form<Form15>().loaded()); // the marks end with this exam
+        QVERIFY(!form<Form38>().loaded()); // and no pick can follow them
+        QCOMPARE(int(shell::Module1().CurrentQuestionNo), 0);
         QVERIFY(form<Form1>().visible());
         QCOMPARE(check::pendingCalls(), QStringList{"Form43.Hide"});
         check::settle();

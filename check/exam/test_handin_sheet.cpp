@@ -5,6 +5,7 @@
 
 #include "exam_run.h"
 
+#include "exam/choice/choice_window.h"
 #include "exam/entry/countdown_bar.h"
 #include "exam/entry/handin_sheet.h"
 #include "exam/entry/score_report.h"
@@ -102,7 +103,7 @@ private slots:
 
     void okHandsInClosingExactlyItsList_data() {
         QTest::addColumn<bool>("sideWindowsOpen");
-        QTest::newRow("syllabus and practice windows open") << true;
+        QTest::newRow("syllabus, practice and choice windows open") << true;
         QTest::newRow("none of them open") << false;
     }
     void okHandsInClosingExactlyItsList() {
@@ -113,6 +114,8 @@ private slots:
             form<shell::Form21>().Show();
             form<practice::Form5>().Load();
             form<practice::Form8>().Load();
+            form<Form38>().Show(); // the choice window on question 9
+            shell::Module1().CurrentQuestionNo = 9;
         }
         form<shell::Form19>().Load();
         form<shell::Form45>().Load();
@@ -123,9 +126,11 @@ private slots:
 
         check::click(&form<Form15>().Command1());
         for (ui::Form* f : std::initializer_list<ui::Form*>{&form<Form32>(), &form<Form15>(), &form<shell::Form21>(),
-                                                            &form<practice::Form5>(), &form<practice::Form8>()})
+                                                            &form<practice::Form5>(), &form<practice::Form8>(),
+                                                            &form<Form38>()})
             QVERIFY2(!f->loaded(), qPrintable(f->name()));
-        QCOMPARE(check::pendingCalls(), QStringList{"Unload Form43"}); // not Form34, not the choice window
+        QCOMPARE(int(shell::Module1().CurrentQuestionNo), 0); // no question of the choice window any more
+        QCOMPARE(check::pendingCalls(), QStringList{"Unload Form43"}); // not Form34
         for (ui::Form* f : std::initializer_list<ui::Form*>{&form<shell::Form33>(), &form<shell::Form19>(),
                                                             &form<shell::Form45>()})
             QVERIFY2(f->loaded(), qPrintable(f->name()));
