@@ -38,9 +38,8 @@ void chevrons(QPainter& p, const QRectF& r, bool left) {
     p.setPen(QPen(Qt::white, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const qreal h = r.height() / 2 - 1, cy = r.center().y();
     for (int i = 0; i < 2; ++i) {
-        const qreal x = left ? r.left() + 1 + 4 * i : r.right() - 1 - 4 * i;
-        const qreal tip = left ? x : x;
-        const qreal back = left ? x + h : x - h;
+        const qreal tip = left ? r.left() + 1 + 4 * i : r.right() - 1 - 4 * i;
+        const qreal back = left ? tip + h : tip - h;
         p.drawPolyline(QPolygonF{QPointF(back, cy - h), QPointF(tip, cy), QPointF(back, cy + h)});
     }
     p.setRenderHint(QPainter::Antialiasing, false);

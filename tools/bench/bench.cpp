@@ -7,6 +7,7 @@
 //                    and fill-in practice, the program examples) and reports peak memory
 // Run it with the offscreen platform (run.py does).
 
+#include "exam/choice/paper_bank.h"
 #include "practice/choice/choice_bank.h"
 #include "practice/choice/choice_window.h"
 #include "practice/program/example_banks.h"
@@ -148,6 +149,16 @@ std::vector<Loader> loaders() {
         timedLoader("review bank", [] {
             QStringList p;
             chaptertest::ReviewBank b = chaptertest::loadReviewBank(&p);
+            return std::pair{p.isEmpty() && !b.empty(), std::move(b)};
+        }),
+        timedLoader("paper choice bank Form11", [] {
+            QStringList p;
+            exam::PaperBank b = exam::loadPaperBank(exam::Form11File, exam::form11Papers(), &p);
+            return std::pair{p.isEmpty() && !b.empty(), std::move(b)};
+        }),
+        timedLoader("paper choice bank Form25", [] {
+            QStringList p;
+            exam::PaperBank b = exam::loadPaperBank(exam::Form25File, exam::form25Papers(), &p);
             return std::pair{p.isEmpty() && !b.empty(), std::move(b)};
         }),
     };
