@@ -4,6 +4,7 @@
 #include "syllabus_tree.h"
 
 #include "content/store/records.h"
+#include "exam/choice/paper_bank.h"
 #include "exam/entry/introduction.h"
 #include "exam/operation/operation_bank.h"
 #include "practice/program/fillin_bank.h"
@@ -46,6 +47,7 @@ void loadAllContent() {
     chaptertest::chapterTestBank(), chaptertest::scoringTables(), chaptertest::reviewBank();
     exam::examIntroduction();
     exam::operationBank();
+    exam::loadPaperBanks();
 }
 
 void reportContentProblems() {

@@ -18,6 +18,7 @@
 #include "support/harness.h"
 
 #include "content/store/records.h"
+#include "exam/choice/paper_bank.h"
 #include "exam/entry/introduction.h"
 #include "exam/entry/set_chooser.h"
 #include "exam/operation/main_window.h"
@@ -75,6 +76,7 @@ const QStringList KnownFiles = {
     QStringLiteral("tests/chapter_test.txt"),  QStringLiteral("tests/scoring.txt"),
     QStringLiteral("tests/review.txt"),
     QStringLiteral("exam/introduction.txt"),   QStringLiteral("exam/operation.txt"),
+    QStringLiteral("exam/form11.txt"),         QStringLiteral("exam/form25.txt"),
 };
 
 // A bank of the program: the files it is read from and whether it came out empty.
@@ -98,6 +100,8 @@ QList<Bank> banks() {
         {QStringLiteral("测验评析"), {chaptertest::ReviewFile}, [] { return chaptertest::reviewBank().empty(); }},
         {QStringLiteral("考试说明"), {exam::IntroductionFile}, [] { return exam::examIntroduction().isEmpty(); }},
         {QStringLiteral("操作题"), {exam::OperationFile}, [] { return exam::operationBank().records.empty(); }},
+        {QStringLiteral("Form11 试卷选择题"), {exam::Form11File}, [] { return exam::form11Bank().empty(); }},
+        {QStringLiteral("Form25 试卷选择题"), {exam::Form25File}, [] { return exam::form25Bank().empty(); }},
     };
 }
 

@@ -1,11 +1,16 @@
 // A seeded random walk of user actions over every window the program shows: clicks on any
 // visible control, list and combo picks, typed text of every kind, frame closes, timer ticks and
 // every answer to a message box. After every action at least one window is visible and the
-// question counter holds a value the practice or test window on screen allows.
+// question counter holds a value the practice, test or exam choice window on screen allows.
 // NCRE2C_WALK_SEED replays a walk; NCRE2C_WALK_STEPS sets its length.
 
 #include "support/harness.h"
 
+#include "exam/choice/choice_start.h"
+#include "exam/choice/choice_window.h"
+#include "exam/entry/login.h"
+#include "exam/entry/rules.h"
+#include "exam/entry/set_chooser.h"
 #include "shell/main_menu.h"
 #include "shell/mode_choice.h"
 #include "shell/state.h"
@@ -72,6 +77,9 @@ QString counterProblem() {
             if (last && n > *last)
                 return QStringLiteral("%1 on screen with question number %2 of %3").arg(f->name()).arg(n).arg(*last);
         }
+    // The exam choice window keeps it within its 40 questions (0 before the first is shown).
+    if (ui::form<exam::Form38>().visible() && n > 40)
+        return QStringLiteral("Form38 on screen with question number %1").arg(n);
     QList<ui::Form*> practice;
     for (ui::Form* f : ui::visibleForms())
         if (dynamic_cast<practice::ChoiceWindow*>(f) || dynamic_cast<practice::Form5*>(f) ||
@@ -95,14 +103,15 @@ QString counterProblem() {
 
 bool isRoadWindow(ui::Form* f) {
     static const QStringList road = {"Form59", "Form2", "Form33", "Form6", "Form31", "Form5", "Form7", "Form8",
-                                     "Form4", "Form29", "Form3", "Form10", "Form12", "Form13", "Form14", "Form43"};
+                                     "Form4", "Form29", "Form3", "Form10", "Form12", "Form13", "Form14", "Form43",
+                                     "Form38"};
     return road.contains(f->name());
 }
 
 // How often a window is picked to act on: the practice and test windows most, then the other
 // road windows, then side windows and messages.
 int weight(ui::Form* f) {
-    static const QStringList practice = {"Form6", "Form31", "Form5", "Form7", "Form8", "Form4", "Form29"};
+    static const QStringList practice = {"Form6", "Form31", "Form5", "Form7", "Form8", "Form4", "Form29", "Form38"};
     return practice.contains(f->name()) ? 12 : isRoadWindow(f) ? 4 : 1;
 }
 
@@ -219,13 +228,40 @@ struct Walker {
         return QStringLiteral("%1: no-op").arg(f->name());
     }
 
+    // The mock exam's choice part of a paper, in either mode: the start by clicks, then 开始作答
+    // of the exam main window (the call its click handler makes).
+    QString enterChoicePart() {
+        static const QStringList papers = {QStringLiteral("第1套"), QStringLiteral("第2套"), QStringLiteral("第3套"),
+                                           QStringLiteral("第19套"), QStringLiteral("第7套")};
+        const int mode = int(rng.bounded(2));
+        check::click(&ui::form<shell::Form59>().Command4());
+        check::click(&ui::form<shell::Form33>().Option1(mode));
+        check::click(&ui::form<shell::Form33>().Command4());
+        const QString paper = papers.at(int(rng.bounded(papers.size())));
+        if (mode == 0) {
+            ui::form<exam::Form10>().Combo1().pickFromList(ui::form<exam::Form10>().Combo1().findText(paper));
+            check::click(&ui::form<exam::Form10>().Command2());
+        } else {
+            platform->answers = {ui::MsgAnswer::Yes};
+            check::click(&ui::form<exam::Form12>().Image5());
+            check::click(&ui::form<exam::Form13>().Image4());
+            ui::form<exam::Form14>().Timer1().fire(); // draws 第1套 (the recording platform's rnd() is 0)
+            ui::form<exam::Form10>().Combo1().setText(paper);
+            check::click(&ui::form<exam::Form14>().Check1());
+            check::click(&ui::form<exam::Form14>().Image3());
+        }
+        exam::startChoicePart();
+        return QStringLiteral("new run: the choice part of %1, mode %2").arg(paper).arg(mode);
+    }
+
     // A new run, entered by clicks: at the main menu, at the mock exam's entry, in the chapter test
-    // of a random chapter, or in the practice of a random chapter and section (its "程序实例" a
-    // third of the time where it has one).
+    // of a random chapter, in the mock exam's choice part, or in the practice of a random chapter
+    // and section (its "程序实例" a third of the time where it has one).
     QString enter() {
         platform = &check::freshRun();
         shell::startProgram();
-        const quint32 where = rng.bounded(6);
+        const quint32 where = rng.bounded(7);
+        if (where == 6) return enterChoicePart();
         if (where == 0) return QStringLiteral("new run at the main menu");
         if (where == 1) { // the mock exam's entry, in either mode
             check::click(&ui::form<shell::Form59>().Command4());

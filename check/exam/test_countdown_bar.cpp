@@ -6,6 +6,7 @@
 
 #include "exam_run.h"
 
+#include "exam/choice/choice_window.h"
 #include "exam/entry/countdown_bar.h"
 #include "exam/entry/examinee_folder.h"
 #include "exam/entry/score_report.h"
@@ -57,7 +58,6 @@ class CountdownBarTest : public QObject {
 private slots:
     void init() {
         check::freshRun();
-        check::followPendingCalls();
     }
 
     void showsTheExamineeAndStartsAt119And60() {
@@ -212,24 +212,26 @@ private slots:
         check::click(&form<Form32>().Image3());
         QCOMPARE(form<Form15>().Label21().Caption(), QStringLiteral(" 5"));
         QCOMPARE(form<Form15>().Label5().Caption(), QStringLiteral(" 38"));
-        QVERIFY(check::pendingCalls().isEmpty());
+        QVERIFY(!form<Form43>().loaded()); // the check list opens no other window
     }
 
     void directHandInEndsTheClockAndTheNextBarStartsFresh() {
         auto& rec = check::freshRun();
-        check::followPendingCalls();
         auto& clock = check::virtualClock();
         form<Form32>().Show();
         form<Form43>().Show();
         clock.advance(7000 * Second);
         check::markAnswered(4);
+        form<Form38>().Show(); // the choice window on question 4
+        shell::Module1().CurrentQuestionNo = 4;
         check::click(&form<Form32>().Image2());
         QVERIFY(!form<Form32>().loaded());
         QVERIFY(!form<Form15>().loaded()); // the marks end with this exam
+        QVERIFY(!form<Form38>().loaded()); // and no pick can follow them
+        QCOMPARE(int(shell::Module1().CurrentQuestionNo), 0);
         QVERIFY(form<Form1>().visible());
         QVERIFY(form<Form43>().loaded()); // hidden, not closed
         QVERIFY(!form<Form43>().visible());
-        QVERIFY(check::pendingCalls().isEmpty());
         check::settle();
         clock.advance(86400 * Second); // no alarm, no time-out after the bar is gone
         QVERIFY(!form<shell::Form17>().loaded());

@@ -7,6 +7,8 @@
 
 #include "exam_run.h"
 
+#include "exam/choice/bank_windows.h"
+#include "exam/choice/choice_window.h"
 #include "exam/entry/countdown_bar.h"
 #include "exam/entry/run_start.h"
 #include "exam/entry/score_report.h"
@@ -133,7 +135,6 @@ class ExamMainWindowTest : public QObject {
 private slots:
     void init() {
         check::freshRun();
-        check::followPendingCalls();
     }
 
     void theWindowAsDesigned() {
@@ -407,9 +408,14 @@ private slots:
     // 开始作答 hands over to the choice part's start, at every click.
     void startAnsweringStartsTheChoicePartEachTime() {
         Form43& w = trainingStart();
-        check::click(&w.Image3());
-        check::click(&w.Image3());
-        QCOMPARE(check::pendingCalls(), (QStringList{"startChoicePart", "startChoicePart"}));
+        for (int time = 0; time < 2; ++time) {
+            w.Show();
+            check::click(&w.Image3());
+            QVERIFY(form<Form38>().visible());
+            QVERIFY(!w.visible());
+            QCOMPARE(int(shell::Module1().CurrentQuestionNo), 1);
+            QCOMPARE(form<Form38>().Text1().Text(), shell::Module1().ExamStem[1]);
+        }
     }
 
     // 退出系统 ends the run: every window of it closes, the set chooser and the mode choice stay,
@@ -429,14 +435,16 @@ private slots:
         w.Command4_Click(1 + index);
         form<Form44>().Command3_Click(); // the steps window
         form<shell::Form9>().Load();
-        check::pendingCalls().clear();
+        form<Form11>().Load();
+        form<Form25>().Load();
+        form<Form38>().Load();
 
         check::click(&w.Image4(index));
         QCOMPARE(check::visibleNames(), QStringList{"Form33"});
         for (ui::Form* f : std::initializer_list<ui::Form*>{&w, &form<Form32>(), &form<Form15>(), &form<Form1>(),
-                                                            &form<Form34>(), &form<Form44>(), &form<shell::Form45>()})
+                                                            &form<Form34>(), &form<Form44>(), &form<shell::Form45>(),
+                                                            &form<Form11>(), &form<Form25>(), &form<Form38>()})
             QVERIFY2(!f->loaded(), qPrintable(f->name()));
-        QCOMPARE(check::pendingCalls(), (QStringList{"Unload Form11", "Unload Form25", "Unload Form38"}));
         QVERIFY(form<Form10>().loaded());
         QVERIFY(form<shell::Form9>().loaded()); // no window of this run
         QCOMPARE(CurrentSet(), QStringLiteral("第1套"));

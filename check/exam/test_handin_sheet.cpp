@@ -5,6 +5,8 @@
 
 #include "exam_run.h"
 
+#include "exam/choice/bank_windows.h"
+#include "exam/choice/choice_window.h"
 #include "exam/entry/countdown_bar.h"
 #include "exam/entry/handin_sheet.h"
 #include "exam/entry/score_report.h"
@@ -26,7 +28,6 @@ class HandInSheetTest : public QObject {
 private slots:
     void init() {
         check::freshRun();
-        check::followPendingCalls();
     }
 
     void cellsAndCirclesStandWhereTheSheetDrawsThem() {
@@ -104,7 +105,7 @@ private slots:
 
     void okHandsInClosingExactlyItsList_data() {
         QTest::addColumn<bool>("sideWindowsOpen");
-        QTest::newRow("syllabus and practice windows open") << true;
+        QTest::newRow("syllabus, practice and choice windows open") << true;
         QTest::newRow("none of them open") << false;
     }
     void okHandsInClosingExactlyItsList() {
@@ -117,6 +118,8 @@ private slots:
             form<shell::Form21>().Show();
             form<practice::Form5>().Load();
             form<practice::Form8>().Load();
+            form<Form38>().Show(); // the choice window on question 9
+            shell::Module1().CurrentQuestionNo = 9;
         }
         form<shell::Form19>().Load();
         form<shell::Form45>().Load();
@@ -124,13 +127,15 @@ private slots:
         form<Form1>().Label5(12).setCaption(QStringLiteral("B")); // a pick has loaded the report
         RefreshHandInCounts();
         form<Form15>().Show();
+        form<Form11>().Load(); // the choice part's bank: not on the list
 
         check::click(&form<Form15>().Command1());
         for (ui::Form* f : std::initializer_list<ui::Form*>{&form<Form32>(), &form<Form15>(), &form<shell::Form21>(),
-                                                            &form<practice::Form5>(), &form<practice::Form8>()})
+                                                            &form<practice::Form5>(), &form<practice::Form8>(),
+                                                            &form<Form38>()})
             QVERIFY2(!f->loaded(), qPrintable(f->name()));
         QVERIFY(!form<Form43>().loaded());
-        QVERIFY(check::pendingCalls().isEmpty()); // neither the choice window nor its banks
+        QVERIFY(form<Form11>().loaded());
         for (ui::Form* f : std::initializer_list<ui::Form*>{&form<shell::Form33>(), &form<shell::Form19>(),
                                                             &form<shell::Form45>(), &form<Form34>()})
             QVERIFY2(f->loaded(), qPrintable(f->name()));
@@ -155,7 +160,7 @@ private slots:
         QCOMPARE(form<Form15>().Label3(30).BackColor(), AnsweredBackColor);
         QCOMPARE(form<Form15>().Shape2(30).FillStyle(), 0);
         QCOMPARE(form<Form15>().Label21().Caption(), QStringLiteral(" 1"));
-        QVERIFY(check::pendingCalls().isEmpty());
+        QCOMPARE(check::visibleNames(), QStringList{"Form32"});
     }
 
     void desktopCloseRequestIsIgnored() {

@@ -5,6 +5,7 @@
 
 #include "exam_run.h"
 
+#include "exam/choice/bank_windows.h"
 #include "exam/entry/countdown_bar.h"
 #include "exam/entry/score_report.h"
 #include "exam/operation/main_window.h"
@@ -64,7 +65,6 @@ class ScoreReportTest : public QObject {
 private slots:
     void init() {
         check::freshRun();
-        check::followPendingCalls();
     }
 
     void gridHas43RowsInTwoBlocksOfSixColumns() {
@@ -221,30 +221,19 @@ private slots:
         form<shell::Form45>().Show();
         form<shell::Form19>().Show();
         form<shell::Form9>().Show();
+        form<Form11>().Load(); // the choice part's banks
+        form<Form25>().Load();
         check::click(&form<Form32>().Image3());
         check::click(&form<Form15>().Command1()); // 确定
         QVERIFY(form<Form1>().visible());
 
-        // Form33 is on screen before anything closes, and the report still stands when the
-        // last window goes; the loader goes before the choice banks.
-        QStringList seen;
-        exam::setPendingCallObserver([&](const QString& call) {
-            check::pendingCalls() << call;
-            seen << QStringLiteral("%1 Form33:%2 Form1:%3 Form34:%4")
-                        .arg(call)
-                        .arg(form<shell::Form33>().visible())
-                        .arg(form<Form1>().loaded())
-                        .arg(form<Form34>().loaded());
-        });
-        check::pendingCalls().clear();
         form<shell::Form45>().Show(); // opened again after the hand-in
         form<Form43>().Show();        // shown again by the bar's toggle of a new run
         check::click(&form<Form1>().Command1());
-        QCOMPARE(seen, (QStringList{"Unload Form11 Form33:1 Form1:1 Form34:0", "Unload Form25 Form33:1 Form1:1 Form34:0"}));
-        check::followPendingCalls(); // drops the observer that refers to `seen`
         QVERIFY(!form<Form1>().loaded());
         for (ui::Form* f : std::initializer_list<ui::Form*>{&form<shell::Form21>(), &form<shell::Form45>(),
-                                                            &form<shell::Form19>(), &form<Form34>(), &form<Form43>()})
+                                                            &form<shell::Form19>(), &form<Form34>(), &form<Form43>(),
+                                                            &form<Form11>(), &form<Form25>()})
             QVERIFY2(!f->loaded(), qPrintable(f->name()));
         QVERIFY(form<shell::Form9>().visible()); // analysis pop-ups are not on the list
         QVERIFY(form<shell::Form33>().visible());
@@ -265,7 +254,7 @@ private slots:
         check::closeByFrame(form<Form1>());
         QVERIFY(!form<Form1>().loaded());
         QVERIFY(form<shell::Form33>().visible());
-        QCOMPARE(check::pendingCalls(), (QStringList{"Unload Form11", "Unload Form25"}));
+        QVERIFY(!form<Form11>().loaded() && !form<Form25>().loaded());
         QVERIFY(!form<Form34>().loaded());
         QVERIFY(!form<Form43>().loaded());
         check::settle();

@@ -108,7 +108,7 @@ private slots:
     void installRootHoldsThePapersFolders() {
         qunsetenv("NCRE2C_INSTALL_ROOT");
         ui::DesktopPlatform p;
-        for (const QString kind : {QStringLiteral("答案"), QStringLiteral("考生文件夹"), QStringLiteral("原始素材")}) {
+        for (const QString& kind : {QStringLiteral("答案"), QStringLiteral("考生文件夹"), QStringLiteral("原始素材")}) {
             const QString paper = QStringLiteral("C:\\二级C\\%1\\模拟考试\\").arg(kind);
             QVERIFY2(p.folderExists(paper + QStringLiteral("第1套\\blank1")), qPrintable(paper));
             QVERIFY2(!p.folderExists(paper + QStringLiteral("第2套")), qPrintable(paper));

@@ -7,6 +7,7 @@
 #include "run_windows.h"
 #include "score_report.h"
 
+#include "exam/choice/choice_window.h"
 #include "shell/popups.h"
 #include "ui/platform.h"
 
@@ -120,6 +121,7 @@ void Form32::Image3_Click() {
 void Form32::Image2_Click() {
     Unload(); // the clock stops with the bar
     hideExamMainWindow();
+    closeChoiceWindow(); // no pick after the hand-in reaches the report or the next exam
     form<Form1>().Show();
     form<Form15>().Unload(); // the answered marks end with this exam
 }

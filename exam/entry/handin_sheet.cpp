@@ -5,6 +5,7 @@
 #include "run_windows.h"
 #include "score_report.h"
 
+#include "exam/choice/choice_window.h"
 #include "practice/program/example_windows.h"
 #include "practice/program/fillin_window.h"
 #include "shell/state.h"
@@ -123,6 +124,7 @@ void Form15::Command1_Click() {
     form<shell::Form21>().Unload();
     form<practice::Form5>().Unload();
     form<practice::Form8>().Unload();
+    closeChoiceWindow(); // no pick after the hand-in reaches the report or the next exam
     form<Form1>().Show();
 }
 

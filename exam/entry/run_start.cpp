@@ -2,8 +2,10 @@
 
 #include "countdown_bar.h"
 
+#include "exam/choice/choice_window.h"
 #include "exam/operation/main_window.h"
 #include "exam/operation/operation_bank.h"
+#include "shell/popups.h"
 
 namespace exam {
 
@@ -30,8 +32,10 @@ void RunStart::hideMainWindowAnalysis() {
 }
 
 void RunStart::hideChoiceAnalysis() {
-    // GAP: with the exam choice window Form38 this step will set Visible to false on its
-    // Command1, which loads Form38 hidden when it is not loaded.
+    form<Form38>().Command1().setVisible(false); // loads the choice window, hidden
+    // The analysis window may still be open from the study windows; in the exam it would show the
+    // key of every question the choice window puts on screen.
+    if (form<shell::Form9>().visible()) form<shell::Form9>().Hide();
 }
 
 namespace {

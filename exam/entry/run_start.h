@@ -24,7 +24,8 @@ public:
     virtual void showExamMainWindow();
     // Hides the three "试题分析" buttons of the main window's operation pages, in page order.
     virtual void hideMainWindowAnalysis();
-    // Hides the "试题评析" button of the exam choice window (loading that window hidden).
+    // Hides the "试题评析" button of the exam choice window (loading that window hidden) and an
+    // analysis window left open.
     virtual void hideChoiceAnalysis();
 };
 

@@ -1,11 +1,9 @@
 #pragma once
 // The windows of a mock-exam run that the exam's operation and choice parts bring: the exam main
 // window Form43, the operation loader Form34, the choice bank windows Form11 and Form25, the
-// choice window Form38, the start of the choice part and the opening of the current paper's
-// folders. The clock, the hand-in sheet and the score report reach them through these calls only.
+// choice window Form38 and the opening of the current paper's folders. The clock, the hand-in sheet and the score report reach them through these calls only.
 
 #include <QString>
-#include <functional>
 
 class QWidget;
 
@@ -19,10 +17,6 @@ void unloadChoiceBank11();    // Unload Form11
 void unloadChoiceBank25();    // Unload Form25
 void unloadChoiceWindow();    // Unload Form38
 
-// 开始作答 on the exam main window's 选择题 page: loads the paper's choice bank, puts question 1
-// into the choice window and its analysis into Form9, shows the choice window and hides Form43.
-void startChoicePart();
-
 // The kinds of a paper's folders under the installation folder.
 inline const QString AnswerFolder = QStringLiteral("答案");
 inline const QString MaterialFolder = QStringLiteral("考生文件夹");
@@ -30,9 +24,5 @@ inline const QString OriginalFolder = QStringLiteral("原始素材");
 // Opens the current paper's folder of that kind in the file manager; a message about it opens
 // over `owner`.
 void openPaperFolder(const QString& kind, QWidget* owner = nullptr);
-
-// While some of those windows are still to come, each call to them is reported here by its name
-// ("Unload Form11", "startChoicePart", ...), so that tests can follow them.
-void setPendingCallObserver(std::function<void(const QString&)> observer);
 
 } // namespace exam

@@ -3,6 +3,7 @@
 #include "analysis.h"
 #include "operation_bank.h"
 
+#include "exam/choice/choice_start.h"
 #include "exam/entry/countdown_bar.h"
 #include "exam/entry/examinee.h"
 #include "exam/entry/examinee_folder.h"

@@ -8,6 +8,7 @@
 // Run it with the offscreen platform (run.py does).
 
 #include "exam/operation/operation_bank.h"
+#include "exam/choice/paper_bank.h"
 #include "practice/choice/choice_bank.h"
 #include "practice/choice/choice_window.h"
 #include "practice/program/example_banks.h"
@@ -155,6 +156,16 @@ std::vector<Loader> loaders() {
             QStringList p;
             exam::OperationBank b = exam::loadOperationBank(&p);
             return std::pair{p.isEmpty() && !b.records.empty(), std::move(b)};
+        }),
+        timedLoader("paper choice bank Form11", [] {
+            QStringList p;
+            exam::PaperBank b = exam::loadPaperBank(exam::Form11File, exam::form11Papers(), &p);
+            return std::pair{p.isEmpty() && !b.empty(), std::move(b)};
+        }),
+        timedLoader("paper choice bank Form25", [] {
+            QStringList p;
+            exam::PaperBank b = exam::loadPaperBank(exam::Form25File, exam::form25Papers(), &p);
+            return std::pair{p.isEmpty() && !b.empty(), std::move(b)};
         }),
     };
 }
