@@ -218,6 +218,7 @@ bool RecordingPlatform::changeFolder(const QString& p) {
 
 MsgAnswer RecordingPlatform::messageBox(const MessageBoxCall& call) {
     messages.push_back(call);
+    ownerOnScreen.push_back(!call.owner || call.owner->window()->isVisible());
     if (answers.empty()) return MsgAnswer::Ok;
     const MsgAnswer a = answers.front();
     answers.erase(answers.begin());

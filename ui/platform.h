@@ -117,6 +117,8 @@ public:
     QStringList folders;     // folders that exist
     QStringList files;       // files: no folder can be made where one stands
     std::vector<MessageBoxCall> messages;
+    // For each message: whether the window that asked (if any) was on screen when the box opened.
+    std::vector<bool> ownerOnScreen;
     std::vector<MsgAnswer> answers; // answers in turn; Ok when exhausted
     std::vector<double> randoms;    // values of rnd() in turn; 0 when exhausted
     int randomizeCalls = 0;

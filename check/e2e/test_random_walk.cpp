@@ -1,12 +1,12 @@
 // A seeded random walk of user actions over every window the program shows: clicks on any
-// visible control, list and combo picks, typed text of every kind, frame closes, timer ticks and
+// visible control, list and combo picks, typed text of every kind, frame closes, time passing in leaps and
 // every answer to a message box. After every action at least one window is visible and the
 // question counter holds a value the practice, test or exam choice window on screen allows.
 // NCRE2C_WALK_SEED replays a walk; NCRE2C_WALK_STEPS sets its length.
 
 #include "support/harness.h"
 
-#include "exam/choice/choice_start.h"
+#include "exam/operation/main_window.h"
 #include "exam/choice/choice_window.h"
 #include "exam/entry/login.h"
 #include "exam/entry/rules.h"
@@ -151,13 +151,13 @@ struct Walker {
         ui::Form* f = forms.at(int(rng.bounded(forms.size())));
         const QList<ui::Form*> one{f};
         scriptAnswer();
-        // Time passes now and then: a running timer of the window ticks (timers are held).
-        QList<ui::Timer*> running;
-        for (ui::Timer* t : f->window()->findChildren<ui::Timer*>())
-            if (t->Enabled()) running << t;
-        if (!running.isEmpty() && rng.bounded(3) == 0) {
-            running.at(int(rng.bounded(running.size())))->fire();
-            return QStringLiteral("%1: timer tick").arg(f->name());
+        // Time passes now and then, in leaps from a second to beyond the exam's two hours, so that
+        // the countdown's alarm and time-out come inside walks.
+        if (rng.bounded(12) == 0) {
+            static const int leaps[] = {1, 3, 60, 63, 600, 3600, 7200, 8000};
+            const int s = leaps[rng.bounded(8)];
+            check::virtualClock().advance(qint64(s) * 1000);
+            return QStringLiteral("%1 s pass").arg(s);
         }
         const quint32 kind = !isRoadWindow(f) && rng.bounded(3) == 0 ? 3 : rng.bounded(10);
         switch (kind) {
@@ -228,8 +228,7 @@ struct Walker {
         return QStringLiteral("%1: no-op").arg(f->name());
     }
 
-    // The mock exam's choice part of a paper, in either mode: the start by clicks, then 开始作答
-    // of the exam main window (the call its click handler makes).
+    // The mock exam's choice part of a paper, in either mode: the start and 开始作答 by clicks.
     QString enterChoicePart() {
         static const QStringList papers = {QStringLiteral("第1套"), QStringLiteral("第2套"), QStringLiteral("第3套"),
                                            QStringLiteral("第19套"), QStringLiteral("第7套")};
@@ -250,7 +249,7 @@ struct Walker {
             check::click(&ui::form<exam::Form14>().Check1());
             check::click(&ui::form<exam::Form14>().Image3());
         }
-        exam::startChoicePart();
+        check::click(&ui::form<exam::Form43>().Image3()); // 开始作答
         return QStringLiteral("new run: the choice part of %1, mode %2").arg(paper).arg(mode);
     }
 
@@ -331,6 +330,12 @@ private slots:
             QVERIFY2(!ui::visibleForms().empty(), qPrintable(QStringLiteral("nothing visible; ") + where));
             const QString counter = counterProblem();
             QVERIFY2(counter.isEmpty(), qPrintable(counter + QStringLiteral("; ") + where));
+            // A message box opens over a window on screen, or over none in particular.
+            for (size_t m = 0; m < w.platform->messages.size(); ++m)
+                QVERIFY2(w.platform->ownerOnScreen[m],
+                         qPrintable(QStringLiteral("message “%1” over a window not on screen; ").arg(w.platform->messages[m].text) + where));
+            w.platform->messages.clear();
+            w.platform->ownerOnScreen.clear();
         }
         check::settle();
         QStringList report;

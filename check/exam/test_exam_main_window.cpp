@@ -460,19 +460,34 @@ private slots:
         QCOMPARE(form<Form1>().Label5(3).Caption(), QString());
     }
 
-    // The frame's close box unloads the window alone; the bar stays to bring it back.
-    void theCloseBoxUnloadsTheWindowAlone() {
+    // The frame's close box puts the tasks away as the bar's "隐藏试题" does: the same window, on
+    // the same page and with its analysis buttons as they were (hidden in an exam), comes back by
+    // the bar. Without a bar on screen it leaves as 退出系统 does.
+    void theCloseBoxPutsTheTasksAway_data() {
+        QTest::addColumn<bool>("exam");
+        QTest::newRow("training") << false;
+        QTest::newRow("exam: analysis buttons hidden") << true;
+    }
+    void theCloseBoxPutsTheTasksAway() {
+        QFETCH(bool, exam);
         Form43& w = trainingStart();
+        if (exam) exam::runStart().hideMainWindowAnalysis();
         showPage(3);
         check::closeByFrame(w);
         check::settle();
-        QVERIFY(!w.loaded());
+        QVERIFY(w.loaded() && !w.visible());
         QCOMPARE(check::visibleNames(), QStringList{"Form32"});
-        QVERIFY(form<Form34>().loaded());
-        check::click(&form<Form32>().Label6()); // 隐藏试题: loads it hidden
+        QCOMPARE(form<Form32>().Label6().Caption(), QStringLiteral("显示试题"));
         check::click(&form<Form32>().Label6()); // 显示试题
         QVERIFY(w.visible());
-        QCOMPARE(w.PageOnScreen(), 1);
+        QCOMPARE(w.PageOnScreen(), 3);
+        for (int i = 1; i <= 3; ++i) QCOMPARE(w.Command4(i).isHidden(), exam);
+
+        form<Form32>().Unload(); // no bar on screen: the way out
+        check::closeByFrame(w);
+        check::settle();
+        QVERIFY(!w.loaded());
+        QCOMPARE(check::visibleNames(), QStringList{"Form33"});
     }
 };
 

@@ -215,6 +215,13 @@ void Form43::Command4_Click(int Index) {
 // 退出系统: the run ends here. Besides this window, every window of the run goes, so that the next
 // start has a fresh clock, the operation questions of its own paper and a fresh sheet and
 // report; the set chooser (with the paper's title) and the mode choice stay.
+void Form43::FrameClose() {
+    Form32& bar = ui::form<Form32>();
+    if (bar.visible() && bar.Label6().Caption() == QStringLiteral("隐藏试题")) bar.Label6_Click();
+    else if (!bar.visible()) Image4_Click(0);
+    else Hide();
+}
+
 void Form43::Image4_Click(int) {
     Hide();
     Unload();

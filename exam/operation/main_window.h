@@ -64,6 +64,11 @@ public:
     // Frame3, Frame2 from the top); 0 when none is visible.
     int PageOnScreen();
 
+    // The close box puts the tasks away as the countdown bar's "隐藏试题" does, so the exam and its
+    // clock go on and the bar brings the same window back (unloaded, the window would come back
+    // with its analysis buttons even in an exam); without a bar on screen it leaves as 退出系统.
+    void FrameClose() override;
+
 protected:
     void build(ui::Design& d) override;
     void Form_Load() override;
