@@ -13,6 +13,8 @@ content/papers/.
      blank left as its underscores it does not compile;
    - the modification program with the stated corrections prints what is expected; as it stands,
      and with each fault alone left in, it does not;
+   - a plausible wrong fill or correction the data name (@wrong), put in place of the keyed one,
+     builds and does not give the expected results, so that the keyed answer is the one that works;
    - the program design frame with the reference function written into fun prints what is
      expected, and without it does not;
    - the results the task states (@says) are printed.
@@ -289,6 +291,10 @@ def load_data(t):
             prog["cases"][-1]["expect"] = joined(r.lines, "nonl" in r.args)
         elif r.tag == "file":
             prog["cases"][-1]["files"][r.args[0]] = joined(r.lines, "nonl" in r.args[1:])
+        elif r.tag == "wrong":
+            if len(r.args) != 1 or not r.args[0].isdigit() or not r.lines or len(r.lines) != 1:
+                raise ncrefmt.FormatError(f"{DATA.name} line {r.line}: @wrong takes a number and one line")
+            prog.setdefault("wrong", []).append((int(r.args[0]), r.lines[0]))
         else:
             raise ncrefmt.FormatError(f"{DATA.name} line {r.line}: unknown tag @{r.tag}")
     return data
@@ -302,6 +308,16 @@ def fill_blanks(source, blanks, leave=None):
         if i != leave:
             source = source.replace(f"___{i}___", text)
     return source
+
+
+def with_wrong(answer, wrong, fill_in):
+    """The answer lines with item n replaced by the wrong text; None when there is no item n."""
+    n, text = wrong
+    if not 1 <= n <= len(answer):
+        return None
+    out = list(answer)
+    out[n - 1] = (text,) if fill_in else (answer[n - 1][0], text)
+    return out
 
 
 def correct(source, faults, leave=None):
@@ -380,6 +396,7 @@ def program_jobs(t, parsed, data):
             for s in prog["says"]:
                 t.check(s in task, f"{name}: {s!r} is not in the task")
             answer = p["answer"][q]
+            t.check(q != 43 or not prog.get("wrong"), f"{name}: @wrong is for fill-in and modification programs")
             if q == 41:
                 jobs.append(fill_in_job(t, name, source, answer, prog))
             elif q == 42:
@@ -409,8 +426,23 @@ def fill_in_job(t, name, source, blanks, prog):
         for i in range(1, len(blanks) + 1):
             res.append((runner.build(fill_blanks(source, blanks, leave=i)) is None,
                         f"{name}: compiles with blank {i} left as it is"))
+        res += wrong_results(runner, name, prog, blanks, lambda a: fill_blanks(source, a), "fill")
         return res
     return job
+
+
+def wrong_results(runner, name, prog, answer, apply, what):
+    """Each wrong answer of the data builds and does not give the expected results."""
+    res = []
+    for wrong in prog.get("wrong", []):
+        changed = with_wrong(answer, wrong, what == "fill")
+        if changed is None:
+            res.append((False, f"{name}: @wrong {wrong[0]} names no {what} of the answer"))
+            continue
+        r = outcome(runner, apply(changed), prog["cases"])
+        res.append((r is not None, f"{name}: does not compile with the wrong {what} {wrong[1]!r}"))
+        res.append((not matches(r, prog["cases"]), f"{name}: the wrong {what} {wrong[1]!r} gives the expected results"))
+    return res
 
 
 def modification_job(t, name, source, faults, prog):
@@ -432,6 +464,7 @@ def modification_job(t, name, source, faults, prog):
             for i in range(1, len(faults) + 1):
                 one = outcome(runner, correct(source, faults, leave=i), cases)
                 res.append((not matches(one, cases), f"{name}: fault {i} alone does not change what the program does"))
+        res += wrong_results(runner, name, prog, faults, lambda a: correct(source, a), "correction")
         return res
     return job
 
