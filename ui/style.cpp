@@ -18,6 +18,12 @@ public:
         const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(opt);
         if (cc != CC_ScrollBar || !bar) return QProxyStyle::drawComplexControl(cc, opt, p, w);
         QStyleOptionSlider o = *bar;
+        // Nothing to scroll: a bare groove, as the classic desktop shows it, not a handle that
+        // fills the whole bar.
+        if (o.minimum == o.maximum) {
+            o.subControls &= ~SC_ScrollBarSlider;
+            o.subControls |= SC_ScrollBarGroove;
+        }
         if (o.subControls & SC_ScrollBarGroove) {
             // A light groove with a fine rule along its sides.
             const QRect groove = subControlRect(CC_ScrollBar, &o, SC_ScrollBarGroove, w);

@@ -107,6 +107,10 @@ private slots:
 
     void scrollBarHandleIsDarkerThanItsGroove() {
         Buttons& f = ui::form<Buttons>();
+        f.Show();
+        // Nothing to scroll: a bare light groove, no handle filling the bar.
+        const QImage bare = f.Text1().verticalScrollBar()->grab().toImage();
+        QVERIFY2(qGray(bare.pixel(bare.width() / 2, bare.height() / 2)) > 200, "a handle fills an empty bar");
         f.Text1().setText(QStringLiteral("一\r\n").repeated(60));
         f.Show();
         QScrollBar* bar = f.Text1().verticalScrollBar();
