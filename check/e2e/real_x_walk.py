@@ -30,7 +30,7 @@ import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
-from Xlib import X, display as xdisplay, protocol  # noqa: E402
+from Xlib import X, display as xdisplay, error as xerror, protocol  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "contentcheck"))
 import ncrefmt  # noqa: E402
@@ -191,6 +191,9 @@ class Session:
         os.close(r)
         os.environ["DISPLAY"] = ":" + number.decode().strip()
         self.x = xdisplay.Display()
+        # Errors of requests that have no reply (a focus or an event sent to a window that has
+        # just gone) come here instead of being printed: the walk looks again anyway.
+        self.x.set_error_handler(lambda *_: None)
         runtime = os.path.join(self.tmp.name, "runtime")
         os.mkdir(runtime, 0o700)
         os.environ["XDG_RUNTIME_DIR"] = runtime
@@ -253,6 +256,26 @@ def wait_until(what, probe, timeout=TIMEOUT):
         time.sleep(0.05)
 
 
+# ---- the X display: windows that may go away at any moment ----------------------------------
+
+def x_top_windows(x):
+    """(window, title) of the top-level windows mapped on the display. A window that closes
+    while it is being asked about is not on screen: the question fails with an X error, and the
+    window is left out (the callers poll, so they look again)."""
+    net_wm_name, utf8 = x.intern_atom("_NET_WM_NAME"), x.intern_atom("UTF8_STRING")
+    out = []
+    for child in x.screen().root.query_tree().children:
+        try:
+            if child.get_attributes().map_state != X.IsViewable:
+                continue
+            name = child.get_full_property(net_wm_name, utf8)
+        except xerror.XError:
+            continue
+        if name is not None:
+            out.append((child, name.value.decode("utf-8")))
+    return out
+
+
 # ---- reading what is on screen --------------------------------------------------------------
 
 def showing(acc):
@@ -298,17 +321,7 @@ class Screen:
 
     def x_titles(self):
         """Titles of the windows mapped on the X display (what the display itself shows)."""
-        out = []
-        x = self.session.x
-        def walk(win):
-            for child in win.query_tree().children:
-                attrs = child.get_attributes()
-                if attrs.map_state == X.IsViewable:
-                    name = child.get_full_property(x.intern_atom("_NET_WM_NAME"), x.intern_atom("UTF8_STRING"))
-                    if name is not None:
-                        out.append(name.value.decode("utf-8"))
-        walk(x.screen().root)
-        return sorted(out)
+        return sorted(t for _w, t in x_top_windows(self.session.x))
 
     def expect_windows(self, *titles):
         """Waits until exactly these windows are on screen, both on the bus and on the display;
@@ -386,13 +399,17 @@ def pointer():
 
 def focus_window_under_pointer():
     """Gives the keyboard to the top-level window under the pointer, as a click-to-focus
-    window manager does (the display runs without one)."""
+    window manager does (the display runs without one). A window that goes away meanwhile
+    takes no focus."""
     x = xdisplay.Display()
+    x.set_error_handler(lambda *_: None)
     try:
         child = x.screen().root.query_pointer().child
         if child != X.NONE and child.get_attributes().override_redirect == 0:
             child.set_input_focus(X.RevertToParent, X.CurrentTime)
             x.sync()
+    except xerror.XError:
+        pass
     finally:
         x.close()
 
@@ -423,9 +440,8 @@ def close_by_frame(screen, title):
     """Asks the window to close as its frame's close box does (WM_DELETE_WINDOW)."""
     x = screen.session.x
     wm_protocols, wm_delete = x.intern_atom("WM_PROTOCOLS"), x.intern_atom("WM_DELETE_WINDOW")
-    for child in x.screen().root.query_tree().children:
-        name = child.get_full_property(x.intern_atom("_NET_WM_NAME"), x.intern_atom("UTF8_STRING"))
-        if name is not None and name.value.decode("utf-8") == title and child.get_attributes().map_state == X.IsViewable:
+    for child, name in x_top_windows(x):
+        if name == title:
             event = protocol.event.ClientMessage(window=child, client_type=wm_protocols,
                                                  data=(32, [wm_delete, X.CurrentTime, 0, 0, 0]))
             child.send_event(event)
