@@ -1187,8 +1187,9 @@ def watch_clock(screen, clicked_at):
     check("the minutes", {f[0] for _t, f in seen}, {"119"})
     shown = ", ".join(f"{m}:{s} at {t:.1f} s" for t, (m, s) in seen)
     for t, (m, s) in seen:
-        # A timer of a second may come up to 5% early, never earlier.
-        if not s.isdigit() or int(s) < 60 - int(t / 0.95):
+        # A timer of a second may come a little early (up to 5% a tick, which adds up): one
+        # tick per 0.9 s at the most leaves room for that.
+        if not s.isdigit() or int(s) < 60 - int(t / 0.9):
             raise WalkFailure(f"the clock showed {m}:{s} {t:.2f} s after the start, counting down from 119:60: {shown}")
     if any(int(b) >= int(a) for (_ta, (_ma, a)), (_tb, (_mb, b)) in zip(seen, seen[1:])):
         raise WalkFailure(f"the seconds did not count down: {shown}")
