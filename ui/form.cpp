@@ -31,6 +31,42 @@ Registry& reg() {
     return r;
 }
 
+// Time spent in spans of one kind. An inner span pauses the outer one, so that each moment is
+// counted under one heading only.
+struct WorkTotals {
+    WindowWork work;
+    // Form_Load, the window's own logic: counted under no heading of windowWork(), and kept out
+    // of a building or showing span around it (a window loaded by another one's design).
+    std::chrono::nanoseconds formLoad{0};
+};
+WorkTotals& totals() {
+    static WorkTotals t;
+    return t;
+}
+
+class WorkSpan {
+public:
+    explicit WorkSpan(std::chrono::nanoseconds& into) : into_(into), outer_(current_), start_(Now::now()) {
+        if (outer_) outer_->into_ += start_ - outer_->start_;
+        current_ = this;
+    }
+    ~WorkSpan() {
+        const auto end = Now::now();
+        into_ += end - start_;
+        current_ = outer_;
+        if (outer_) outer_->start_ = end;
+    }
+    WorkSpan(const WorkSpan&) = delete;
+    WorkSpan& operator=(const WorkSpan&) = delete;
+
+private:
+    using Now = std::chrono::steady_clock;
+    std::chrono::nanoseconds& into_;
+    WorkSpan* outer_;
+    Now::time_point start_;
+    static inline WorkSpan* current_ = nullptr;
+};
+
 } // namespace
 
 // ---- Window --------------------------------------------------------------------------------
@@ -105,6 +141,16 @@ QRect placeOnScreen(const Twips& place, const QRect& screen) {
 
 void Form::Load() {
     if (window_) return;
+    {
+        const WorkSpan building(totals().work.building);
+        buildWindow();
+    }
+    if (programEnded()) return;
+    const WorkSpan formLoad(totals().formLoad);
+    Form_Load();
+}
+
+void Form::buildWindow() {
     auto* w = new Window(this);
     window_ = w;
     controls_.clear();
@@ -127,12 +173,12 @@ void Form::Load() {
     const bool fixed = border_ == Border::FixedSingle || border_ == Border::FixedDialog ||
                        border_ == Border::FixedToolWindow || border_ == Border::None;
     if (fixed) w->setFixedSize(r.size());
-    if (!programEnded()) Form_Load();
 }
 
 void Form::Show() {
     ensureLoaded();
     if (programEnded()) return;
+    const WorkSpan showing(totals().work.showing);
     window_->show();
     window_->raise();
     window_->activateWindow();
@@ -236,6 +282,8 @@ void afterEvent() {
     if (r.depth > 0 || r.ended || !r.fallback) return;
     if (r.visibleBefore && visibleForms().empty()) r.fallback();
 }
+
+WindowWork windowWork() { return totals().work; }
 
 void flushUnloaded() {
     auto& r = reg();
