@@ -12,6 +12,10 @@
 #include <QScreen>
 #include <unordered_map>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace ui {
 
 namespace {
@@ -67,6 +71,23 @@ private:
     static inline WorkSpan* current_ = nullptr;
 };
 
+// Freed memory goes back to the system once the program has rested a moment. Window buffers and
+// pictures are large blocks; once one of them has been freed, glibc keeps such blocks in its heap
+// and gives back only the top of the heap, so the pages of windows long gone stayed with the
+// program (8 MB after walking all windows). One trim follows a burst of unloads and hides, a
+// second later, out of the way of the next window's paint.
+void returnFreedMemorySoon() {
+#ifdef __GLIBC__
+    static bool pending = false;
+    if (pending || !qApp) return;
+    pending = true;
+    QTimer::singleShot(1000, qApp, [] {
+        pending = false;
+        malloc_trim(0);
+    });
+#endif
+}
+
 } // namespace
 
 // ---- Window --------------------------------------------------------------------------------
@@ -98,7 +119,9 @@ void Window::hideEvent(QHideEvent* e) {
     // and desktop window back; showing it again makes new ones. Done once the hiding handler is
     // over, and only if the window is still hidden then.
     QTimer::singleShot(0, this, [this] {
-        if (!isVisible() && testAttribute(Qt::WA_WState_Created)) destroy(true, true);
+        if (isVisible() || !testAttribute(Qt::WA_WState_Created)) return;
+        destroy(true, true);
+        returnFreedMemorySoon();
     });
 }
 
@@ -201,6 +224,7 @@ void Form::Unload() {
     // runs, and raise nothing until then.
     reg().unloaded.emplace_back(w);
     w->deleteLater();
+    returnFreedMemorySoon();
 }
 
 QString Form::Caption() { return window()->windowTitle(); }
