@@ -221,6 +221,13 @@ double cpuMs() {
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
+// Page faults of this process so far that took no disk read.
+long minorFaults() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
 double ms(std::chrono::nanoseconds d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // Notes the top-level widgets that received a paint event.
@@ -265,10 +272,11 @@ void expectOnScreen(const QString& action, const std::vector<ui::Form*>& opens) 
 // One timed user action: wall and CPU time of the handler (with the dispatch of the button's
 // release or the key that runs it), the window layer's building and showing inside it, and, when
 // it puts windows on screen, wall and CPU time from the release until they are painted (-1
-// otherwise).
+// otherwise); and the page faults of the whole action.
 struct Sample {
     double handler, building, showing, cpu, paint, paintCpu;
-    QJsonArray json() const { return {handler, building, showing, cpu, paint, paintCpu}; }
+    double pageFaults; // pages the kernel handed over meanwhile (each zeroed first)
+    QJsonArray json() const { return {handler, building, showing, cpu, paint, paintCpu, pageFaults}; }
 };
 
 struct Row {
@@ -299,6 +307,7 @@ public:
         const std::vector<ui::Form*> before = ui::visibleForms();
         watch_.painted.clear();
         const ui::WindowWork w0 = ui::windowWork();
+        const long f0 = minorFaults();
         const double c0 = cpuMs();
         const auto t0 = Clock::now();
         action();
@@ -324,6 +333,7 @@ public:
             s.paint = msSince(t0);
             s.paintCpu = cpuMs() - c0;
         }
+        s.pageFaults = double(minorFaults() - f0);
 
         Row& row = rowNamed(name);
         if (row.first.isEmpty()) {

@@ -119,7 +119,7 @@ def main():
     for exe in ("ncre2c", "ncre2c-bare", "ncre2c-bench"):
         if not os.path.exists(os.path.join(build, exe)):
             sys.exit(f"{build}/{exe} is missing: build it first (cmake --build {build})")
-    starts, reps, walks, road_runs = (5, 50, 4, 1) if quick else (15, 300, 12, 3)
+    starts, reps, walks, road_runs = (5, 50, 4, 1) if quick else (15, 300, 20, 3)
     if runs_arg:
         road_runs = max(1, int(runs_arg[0].split("=", 1)[1]))
     summary = []
@@ -190,9 +190,11 @@ def main():
     # 4. Click to painted window.
     out("")
     out("4. click to painted window, for every action that puts a window on screen (offscreen, in-process:")
-    out("   the click, its handler, then the event loop until every new window has had its paint); wall")
-    out("   time with its CPU time, and the spread of the medians of the separate runs:")
-    out(f"  {pad('action → window(s)', width)} {'median':>7s} {'p95':>7s} {'cpu':>7s} {'runs':>13s} {'first':>7s}")
+    out("   from the button's release through its handler and the event loop until every new window has")
+    out("   had its paint); wall time, the CPU time of the median and of the p95 sample, the spread of the")
+    out("   medians of the separate runs, and the fresh pages the kernel had to hand over (page faults):")
+    out(f"  {pad('action → window(s)', width)} {'median':>7s} {'p95':>7s} {'cpu':>6s} {'cpu95':>6s} {'runs':>13s} "
+        f"{'pages':>6s} {'first':>7s}")
     paint_rows, paint_missed = 0, []
     for row in rows:
         s = [x for x in row["samples"] if x[4] >= 0]
@@ -200,6 +202,8 @@ def main():
             continue
         paint = [x[4] for x in s]
         med, top = statistics.median(paint), p95(paint)
+        top_cpu = sorted(s, key=lambda x: x[4])[min(len(s) - 1, max(0, math.ceil(0.95 * len(s)) - 1))][5]
+        pages = statistics.median(x[6] for x in s)
         spread = row["run_paint_medians"]
         firsts = [f[4] for f in row["firsts"] if f[4] >= 0]
         first = f"{statistics.median(firsts):7.2f}" if firsts else ""
@@ -208,11 +212,11 @@ def main():
         paint_rows += 1
         if not ok:
             paint_missed.append(f"{row['name']} {top:.1f} ms")
-        out(f"  {pad(row['name'], width)} {med:7.2f} {top:7.2f} {statistics.median(x[5] for x in s):7.2f} "
-            f"{min(spread):6.2f}-{max(spread):<6.2f} {first:>7s}  {verdict(ok)}{note}")
+        out(f"  {pad(row['name'], width)} {med:7.2f} {top:7.2f} {statistics.median(x[5] for x in s):6.2f} {top_cpu:6.2f} "
+            f"{min(spread):6.2f}-{max(spread):<6.2f} {pages:6.0f} {first:>7s}  {verdict(ok)}{note}")
     bare = [x for run in roads for x in run["bare_show_to_paint"]]
     out(f"  {pad('bare Qt: a label window shown → painted', width)} {statistics.median(x[0] for x in bare):7.2f} "
-        f"{p95([x[0] for x in bare]):7.2f} {statistics.median(x[1] for x in bare):7.2f}")
+        f"{p95([x[0] for x in bare]):7.2f} {statistics.median(x[1] for x in bare):6.2f}")
     out(f"  (ms; target: p95 <= {TARGET_PAINT_P95_MS:g} ms, one frame at 60 Hz)")
     summary.append((f"every window-opening action painted, p95 <= {TARGET_PAINT_P95_MS:g} ms",
                     f"{paint_rows - len(paint_missed)} of {paint_rows}", "all", not paint_missed))
