@@ -187,7 +187,11 @@ void practiseSection(Driver& d, practice::ChoiceWindow& w, Extent e, int limit, 
     for (int q = 1; q <= std::min(fillQuestions, fillLimit); ++q) {
         tap(d, QStringLiteral("下一题 (Form5 Command1_Click)"), [&fill] { return &fill.Command1(1); });
         d.act({}, [&fill] { fill.Text1().setText(QStringLiteral("答案")); });
-        tap(d, QStringLiteral("评析 (Form5 Command2_Click)"), [&fill] { return &fill.Command2(); });
+        auto& analysis = form<shell::Form9>();
+        tap(d,
+            analysis.visible() ? QStringLiteral("评析, analysis window open (Form5 Command2_Click)")
+                               : QStringLiteral("评析 → Form9 (Form5 Command2_Click)"),
+            [&fill] { return &fill.Command2(); }, {&analysis});
     }
     if (e == Extent::Whole && fillQuestions > 0 && fillQuestions <= fillLimit) {
         tap(d, {}, [&fill] { return &fill.Command1(1); }, {&form<shell::Form46>()});
@@ -218,7 +222,10 @@ void walkExamples(Driver& d, Extent e) {
     const int progSets = e == Extent::Whole ? prog.List1().ListCount() : 1;
     for (int s = 0; s < progSets; ++s) {
         if (s > 0) d.act({}, [&prog, s] { prog.List1().setListIndex(s); });
-        tap(d, QStringLiteral("提示 (Form8 Command1_Click)"), [&prog] { return &prog.Command1(); });
+        tap(d,
+            hint.visible() ? QStringLiteral("提示, hint open (Form8 Command1_Click)")
+                           : QStringLiteral("提示 → Form47 (Form8 Command1_Click)"),
+            [&prog] { return &prog.Command1(); }, {&hint});
     }
     if (hint.visible()) d.act({}, closing(hint));
     tap(d, QStringLiteral("返回 → Form2 (Form8 Command5_Click)"), [&prog] { return &prog.Command5(); }, {&hub()});
@@ -244,7 +251,7 @@ void walkStudyRoad(Driver& d, Extent e) {
         if (i < 0) i = int(shell::syllabusTree().sections(k).indexOf(shell::ProgramExampleItem));
         chooseItem(d, k, i);
         if (hub().List1().Text() == shell::ProgramExampleItem) {
-            tap(d, QStringLiteral("hub start → Form7 + Form58 (程序实例)"), [] { return &hub().Command1(); },
+            tap(d, QStringLiteral("hub start, 程序实例 → Form7 + Form58 (Form2 Command1_Click)"), [] { return &hub().Command1(); },
                 {&form<practice::Form7>(), &form<shell::Form58>()});
             walkExamples(d, e);
             continue;
