@@ -27,10 +27,13 @@ void setupApplication(QApplication& app) {
     app.setQuitOnLastWindowClosed(false);
     // A style that shows the back colours of the designs, with the classic scroll bars.
     app.setStyle(ui::makeStyle());
-    // The style caches the drawn panels of buttons under the palette of each control, and every
-    // control has a palette of its own: the panels of windows long unloaded would fill the
-    // default 10 MB. 2 MB still holds a few hundred panels, more than the windows on screen show.
-    QPixmapCache::setCacheLimit(2048);
+    // No pixmap cache. The style caches each drawn panel (scroll bars, combo boxes) under a name
+    // that holds the palette of its control, and every control has a palette of its own (a
+    // scroll bar a new one at every paint), so a panel is seldom found again. Qt 6.4 also keeps
+    // the name of every panel it has dropped from the cache: each walk through all windows (some
+    // 4,000 clicks) left 1.7 MB more behind, for good. With no room in the cache Qt keeps neither
+    // panel nor name; a panel is drawn anew at each paint, in microseconds.
+    QPixmapCache::setCacheLimit(0);
     app.setFont(ui::toQFont({QStringLiteral("宋体"), 9}));
     app.setWindowIcon(windowIcon());
     app.setApplicationName(QStringLiteral("ncre2c"));

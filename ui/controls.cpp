@@ -319,8 +319,14 @@ void TextBox::setText(const QString& text) {
     text_ = text;
     edited_ = false;
     settingText_ = true;
-    setPlainText(toBoxDisplay(text));
-    applyAlignment();
+    {
+        // One edit: the text is laid out once, with its blocks' alignment and line step.
+        QTextCursor edit(document());
+        edit.beginEditBlock();
+        setPlainText(toBoxDisplay(text));
+        applyAlignment();
+        edit.endEditBlock();
+    }
     settingText_ = false;
     moveCursor(QTextCursor::Start);
     fireEvent(Change);
@@ -348,20 +354,32 @@ void TextBox::setAlignment(int a) {
 
 void TextBox::applyAlignment() {
     // Alignment belongs to the document's blocks: set it on all of them, and as the default.
-    QTextOption opt = document()->defaultTextOption();
-    opt.setAlignment(hAlign(alignment_));
-    document()->setDefaultTextOption(opt);
-    const bool wasSetting = settingText_;
-    settingText_ = true;
-    QTextCursor c(document());
-    c.select(QTextCursor::Document);
-    QTextBlockFormat bf;
-    bf.setAlignment(hAlign(alignment_));
+    // Each setting lays the whole text out anew, so only what differs is set.
+    const Qt::Alignment align = hAlign(alignment_);
     // The original face's tight line step, so that as many lines show as the design expects.
-    bf.setLineHeight(lineStep(QTextEdit::font()), QTextBlockFormat::FixedHeight);
-    c.mergeBlockFormat(bf);
+    const qreal step = lineStep(QTextEdit::font());
+    QTextOption opt = document()->defaultTextOption();
+    if (opt.alignment() != align) {
+        opt.setAlignment(align);
+        document()->setDefaultTextOption(opt);
+    }
+    bool blocksSet = true;
+    for (QTextBlock b = document()->begin(); blocksSet && b.isValid(); b = b.next()) {
+        const QTextBlockFormat f = b.blockFormat();
+        blocksSet = f.alignment() == align && f.lineHeightType() == QTextBlockFormat::FixedHeight && f.lineHeight() == step;
+    }
+    if (!blocksSet) {
+        const bool wasSetting = settingText_;
+        settingText_ = true;
+        QTextCursor c(document());
+        c.select(QTextCursor::Document);
+        QTextBlockFormat bf;
+        bf.setAlignment(align);
+        bf.setLineHeight(step, QTextBlockFormat::FixedHeight);
+        c.mergeBlockFormat(bf);
+        settingText_ = wasSetting;
+    }
     document()->setModified(false);
-    settingText_ = wasSetting;
 }
 
 void TextBox::setFontSize(double points) {
@@ -371,8 +389,9 @@ void TextBox::setFontSize(double points) {
 
 void TextBox::setFont(const FontSpec& f) {
     font_ = f;
-    QTextEdit::setFont(toQFont(f));
-    document()->setDefaultFont(toQFont(f));
+    const QFont qf = toQFont(f);
+    QTextEdit::setFont(qf);
+    if (document()->defaultFont() != qf) document()->setDefaultFont(qf); // a new one lays all out anew
     applyAlignment();
 }
 

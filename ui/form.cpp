@@ -12,6 +12,10 @@
 #include <QScreen>
 #include <unordered_map>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace ui {
 
 namespace {
@@ -29,6 +33,59 @@ struct Registry {
 Registry& reg() {
     static Registry r;
     return r;
+}
+
+// Time spent in spans of one kind. An inner span pauses the outer one, so that each moment is
+// counted under one heading only.
+struct WorkTotals {
+    WindowWork work;
+    // Form_Load, the window's own logic: counted under no heading of windowWork(), and kept out
+    // of a building or showing span around it (a window loaded by another one's design).
+    std::chrono::nanoseconds formLoad{0};
+};
+WorkTotals& totals() {
+    static WorkTotals t;
+    return t;
+}
+
+class WorkSpan {
+public:
+    explicit WorkSpan(std::chrono::nanoseconds& into) : into_(into), outer_(current_), start_(Now::now()) {
+        if (outer_) outer_->into_ += start_ - outer_->start_;
+        current_ = this;
+    }
+    ~WorkSpan() {
+        const auto end = Now::now();
+        into_ += end - start_;
+        current_ = outer_;
+        if (outer_) outer_->start_ = end;
+    }
+    WorkSpan(const WorkSpan&) = delete;
+    WorkSpan& operator=(const WorkSpan&) = delete;
+
+private:
+    using Now = std::chrono::steady_clock;
+    std::chrono::nanoseconds& into_;
+    WorkSpan* outer_;
+    Now::time_point start_;
+    static inline WorkSpan* current_ = nullptr;
+};
+
+// Freed memory goes back to the system once the program has rested a moment. Window buffers and
+// pictures are large blocks; once one of them has been freed, glibc keeps such blocks in its heap
+// and gives back only the top of the heap, so the pages of windows long gone stayed with the
+// program (8 MB after walking all windows). One trim follows a burst of unloads and hides, a
+// second later, out of the way of the next window's paint.
+void returnFreedMemorySoon() {
+#ifdef __GLIBC__
+    static bool pending = false;
+    if (pending || !qApp) return;
+    pending = true;
+    QTimer::singleShot(1000, qApp, [] {
+        pending = false;
+        malloc_trim(0);
+    });
+#endif
 }
 
 } // namespace
@@ -62,7 +119,9 @@ void Window::hideEvent(QHideEvent* e) {
     // and desktop window back; showing it again makes new ones. Done once the hiding handler is
     // over, and only if the window is still hidden then.
     QTimer::singleShot(0, this, [this] {
-        if (!isVisible() && testAttribute(Qt::WA_WState_Created)) destroy(true, true);
+        if (isVisible() || !testAttribute(Qt::WA_WState_Created)) return;
+        destroy(true, true);
+        returnFreedMemorySoon();
     });
 }
 
@@ -105,6 +164,16 @@ QRect placeOnScreen(const Twips& place, const QRect& screen) {
 
 void Form::Load() {
     if (window_) return;
+    {
+        const WorkSpan building(totals().work.building);
+        buildWindow();
+    }
+    if (programEnded()) return;
+    const WorkSpan formLoad(totals().formLoad);
+    Form_Load();
+}
+
+void Form::buildWindow() {
     auto* w = new Window(this);
     window_ = w;
     controls_.clear();
@@ -127,12 +196,12 @@ void Form::Load() {
     const bool fixed = border_ == Border::FixedSingle || border_ == Border::FixedDialog ||
                        border_ == Border::FixedToolWindow || border_ == Border::None;
     if (fixed) w->setFixedSize(r.size());
-    if (!programEnded()) Form_Load();
 }
 
 void Form::Show() {
     ensureLoaded();
     if (programEnded()) return;
+    const WorkSpan showing(totals().work.showing);
     window_->show();
     window_->raise();
     window_->activateWindow();
@@ -155,6 +224,7 @@ void Form::Unload() {
     // runs, and raise nothing until then.
     reg().unloaded.emplace_back(w);
     w->deleteLater();
+    returnFreedMemorySoon();
 }
 
 QString Form::Caption() { return window()->windowTitle(); }
@@ -236,6 +306,8 @@ void afterEvent() {
     if (r.depth > 0 || r.ended || !r.fallback) return;
     if (r.visibleBefore && visibleForms().empty()) r.fallback();
 }
+
+WindowWork windowWork() { return totals().work; }
 
 void flushUnloaded() {
     auto& r = reg();

@@ -15,6 +15,7 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <typeindex>
@@ -99,6 +100,8 @@ protected:
 private:
     friend class Window;
     void ensureLoaded() { if (!window_) Load(); }
+    // The window and its design's controls, placed: the part of Load before Form_Load.
+    void buildWindow();
 
     QString name_;
     Window* window_ = nullptr;
@@ -189,5 +192,15 @@ struct EventScope {
 };
 // Deletes the widgets of unloaded windows now (tests; the event loop does it by itself).
 void flushUnloaded();
+
+// The time spent on the windows themselves since the program started: building them (a design
+// with its widgets, up to Form_Load) and putting them on screen (Qt's show, raise and activate
+// in Show). A span never counts what runs inside it under another heading: a Form_Load, or a
+// window loaded by one, is taken out. The benchmark tells a handler's own logic from these.
+struct WindowWork {
+    std::chrono::nanoseconds building{0};
+    std::chrono::nanoseconds showing{0};
+};
+WindowWork windowWork();
 
 } // namespace ui

@@ -151,7 +151,10 @@ ParseResult loadRecords(const QString& relative) {
         r.error = QStringLiteral("文件无法读取");
         return r;
     }
-    const QByteArray bytes = f.read(MaxContentFileSize + 1); // the file may have grown meanwhile
+    // The file may have grown meanwhile: read one byte past its size and, if that byte is there,
+    // on up to the limit. (A read of the limit at once would take a buffer of the limit's size.)
+    QByteArray bytes = f.read(info.size() + 1);
+    if (bytes.size() > info.size()) bytes += f.read(MaxContentFileSize + 1 - bytes.size());
     if (bytes.size() > MaxContentFileSize) {
         r.error = QStringLiteral("文件过大");
         return r;

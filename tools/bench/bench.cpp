@@ -1,50 +1,65 @@
-// ncre2c-bench MODE [REPS]: in-process figures of the program for tools/bench/run.py, printed as
+// ncre2c-bench MODE [N]: in-process figures of the program for tools/bench/run.py, printed as
 // one JSON object.
-//   load [REPS]      reads and validates every bank and text, REPS times (default 200)
-//   handlers [REPS]  logic time of the main handlers of the study road (default 200 calls each):
-//                    the windows are loaded and painted between calls, only the call is timed
-//   walk             walks the whole study road (every chapter, section and question of choice
-//                    and fill-in practice, the program examples) and reports peak memory
-// Run it with the offscreen platform (run.py does).
+//   load [REPS]    reads and validates every bank and text, REPS times (default 200)
+//   roads [WALKS]  walks a sample of every road WALKS times (default 15; the first walk warms up)
+//                  and times each user action: the handler (split into its own logic, the
+//                  building of windows and their showing) and, for an action that puts windows
+//                  on screen, the time from the click until they are painted; a bare Qt window
+//                  shown and painted the same way is the reference
+//   walk [WALKS [ROAD...]]  walks all three roads whole (study, chapter test, mock exam in both
+//                  modes), WALKS times in one process (default 3), and reports memory after each
+//                  walk; ROADs ("study", "chapter test", "mock exam, training", "mock exam, exam")
+//                  walk only those, to see which road holds on to memory
+// Run it with the offscreen platform (run.py does). The walks run on a virtual clock: the exam's
+// countdown moves only when a walk moves it.
+//
+// What holds memory: with NCRE2C_BENCH_NO_TEARDOWN=1 the run ends without freeing anything, so a
+// heap profiler lists all that is still held as leaked; two runs compared show what grows, e.g.
+//   NCRE2C_BENCH_NO_TEARDOWN=1 heaptrack -o w2 ncre2c-bench walk 2 "chapter test"   (and w6 with 6)
+//   heaptrack_print -f w6.zst --diff w2.zst --print-leaks 1
 
-#include "exam/operation/operation_bank.h"
 #include "exam/choice/paper_bank.h"
+#include "exam/entry/introduction.h"
+#include "exam/operation/operation_bank.h"
 #include "practice/choice/choice_bank.h"
-#include "practice/choice/choice_window.h"
 #include "practice/program/example_banks.h"
-#include "practice/program/example_windows.h"
 #include "practice/program/fillin_bank.h"
-#include "practice/program/fillin_window.h"
 #include "shell/application.h"
 #include "shell/main_menu.h"
-#include "shell/popups.h"
-#include "shell/state.h"
-#include "shell/study_hub.h"
 #include "shell/syllabus_tree.h"
 #include "tests/review/review_bank.h"
 #include "tests/scoring/scoring_tables.h"
 #include "tests/window/test_bank.h"
+#include "ui/clock.h"
 #include "ui/form.h"
 #include "ui/platform.h"
 
 #include "proc_memory.h"
+#include "roads.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QEventLoop>
+#include <QLabel>
+#include <QTimer>
+#include <QSet>
 #include <QTextStream>
 
+#include <malloc.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <vector>
 
-using practice::ChoiceWindow;
 using ui::form;
 
 namespace {
@@ -70,13 +85,6 @@ double peakRssMiB() {
 }
 
 using bench::rssMiB;
-
-// Lets Qt paint and deletes the widgets of unloaded windows, as the event loop does between two
-// user actions.
-void settle() {
-    QCoreApplication::processEvents();
-    ui::flushUnloaded();
-}
 
 // ---- load: every bank and text, from files to validated banks -------------------------------
 
@@ -152,6 +160,11 @@ std::vector<Loader> loaders() {
             chaptertest::ReviewBank b = chaptertest::loadReviewBank(&p);
             return std::pair{p.isEmpty() && !b.empty(), std::move(b)};
         }),
+        timedLoader("introduction", [] {
+            QString p;
+            QString t = exam::loadIntroduction(&p);
+            return std::pair{p.isEmpty() && !t.isEmpty(), std::move(t)};
+        }),
         timedLoader("operation bank", [] {
             QStringList p;
             exam::OperationBank b = exam::loadOperationBank(&p);
@@ -198,319 +211,298 @@ QJsonObject benchLoad(int reps) {
     return {{"sound", sound}, {"reps", reps}, {"banks", banks}, {"total", total}};
 }
 
-// ---- handlers: logic time of single calls ---------------------------------------------------
+// ---- roads: every user action of the roads, timed ----------------------------------------------
 
-shell::QuestionNo& n() { return shell::Module1().CurrentQuestionNo; }
-
-// One handler call as an event runs it (with the window layer's after-event check), timed.
-double timed(const std::function<void()>& handler) {
-    const auto t0 = Clock::now();
-    {
-        const ui::EventScope scope;
-        handler();
-    }
-    return msSince(t0);
+// CPU time of this thread, in ms: beside the wall time it shows how much of a figure is waiting
+// for a processor on a busy machine.
+double cpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
-struct Measured {
-    QString name;
-    double first = 0;
-    std::vector<double> steady;
-    bool part = false; // a part of the handler above, shown for where its time goes
+// Page faults of this process so far that took no disk read.
+long minorFaults() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
+double ms(std::chrono::nanoseconds d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Notes the top-level widgets that received a paint event.
+class PaintWatch : public QObject {
+public:
+    QSet<QWidget*> painted;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o->isWidgetType()) painted.insert(static_cast<QWidget*>(o)->window());
+        return false;
+    }
 };
 
-// Collects the steady state of a handler: prepare (untimed, settled), call (timed), reps times.
-Measured measure(const QString& name, int reps, const std::function<void()>& prepare,
-                 const std::function<void()>& call, double first) {
-    Measured m{name, first, {}, false};
-    for (int r = 0; r < reps; ++r) {
-        prepare();
-        settle();
-        m.steady.push_back(timed(call));
-        settle();
+// Runs the event loop until every widget of `windows` has been painted; after many rounds
+// without it, forces the paint (and says so).
+bool waitPainted(PaintWatch& watch, const std::vector<QWidget*>& windows) {
+    auto missing = [&] {
+        for (QWidget* w : windows)
+            if (!watch.painted.contains(w)) return true;
+        return false;
+    };
+    for (int round = 0; missing(); ++round) {
+        if (round == 1000) {
+            for (QWidget* w : windows)
+                if (!watch.painted.contains(w)) w->repaint();
+            return true;
+        }
+        QCoreApplication::processEvents();
     }
-    return m;
+    return false;
 }
 
-// The hub with chapter k and its item `item` selected.
-shell::Form2& hubAt(int k, int item) {
-    auto& hub = form<shell::Form2>();
-    hub.Show();
-    if (!hub.Optton(k).Value()) hub.Optton(k).setValue(true);
-    hub.List1().setListIndex(item);
-    return hub;
+// Ends the run when a window an action was to put on screen is not there: the walk would go on
+// measuring something else.
+void expectOnScreen(const QString& action, const std::vector<ui::Form*>& opens) {
+    for (ui::Form* f : opens)
+        if (!f->visible())
+            qFatal("the walk lost its way: after \"%s\", %s is not on screen", qPrintable(action), qPrintable(f->name()));
 }
 
-// Back from the choice window to the hub by "返回".
-void backToHub(ChoiceWindow& w) {
-    w.Command5_Click();
-    settle();
+// One timed user action: wall and CPU time of the handler (with the dispatch of the button's
+// release or the key that runs it), the window layer's building and showing inside it, and, when
+// it puts windows on screen, wall and CPU time from the release until they are painted (-1
+// otherwise); and the page faults of the whole action.
+struct Sample {
+    double handler, building, showing, cpu, paint, paintCpu;
+    double pageFaults; // pages the kernel handed over meanwhile (each zeroed first)
+    QJsonArray json() const { return {handler, building, showing, cpu, paint, paintCpu, pageFaults}; }
+};
+
+struct Row {
+    QString name;
+    QStringList opens;
+    QJsonArray first; // the first sample of the run, with its windows built for the first time
+    std::vector<Sample> steady;
+    int forced = 0;
+};
+
+class TimingDriver : public bench::Driver {
+public:
+    TimingDriver() { qApp->installEventFilter(&watch_); }
+    ~TimingDriver() override { qApp->removeEventFilter(&watch_); }
+
+    bool warm = false; // false in the first walk, whose samples only give the first call
+
+    void act(const QString& name, const std::function<void()>& action, const std::vector<ui::Form*>& opens,
+             const std::function<void()>& prepare) override {
+        if (prepare) prepare();
+        bench::settle();
+        if (name.isEmpty()) {
+            action();
+            bench::settle();
+            expectOnScreen(name, opens);
+            return;
+        }
+        const std::vector<ui::Form*> before = ui::visibleForms();
+        watch_.painted.clear();
+        const ui::WindowWork w0 = ui::windowWork();
+        const long f0 = minorFaults();
+        const double c0 = cpuMs();
+        const auto t0 = Clock::now();
+        action();
+        Sample s{};
+        s.handler = msSince(t0);
+        s.cpu = cpuMs() - c0;
+        const ui::WindowWork w1 = ui::windowWork();
+        s.building = ms(w1.building - w0.building);
+        s.showing = ms(w1.showing - w0.showing);
+
+        // The windows the action put on screen, painted.
+        std::vector<QWidget*> shown;
+        QStringList names;
+        for (ui::Form* f : ui::visibleForms())
+            if (std::find(before.begin(), before.end(), f) == before.end()) {
+                shown.push_back(f->window());
+                names << f->name();
+            }
+        s.paint = s.paintCpu = -1;
+        bool forced = false;
+        if (!shown.empty()) {
+            forced = waitPainted(watch_, shown);
+            s.paint = msSince(t0);
+            s.paintCpu = cpuMs() - c0;
+        }
+        s.pageFaults = double(minorFaults() - f0);
+
+        Row& row = rowNamed(name);
+        if (row.first.isEmpty()) {
+            row.first = s.json();
+            row.opens = names;
+        }
+        if (warm) row.steady.push_back(s);
+        row.forced += forced;
+        bench::settle();
+        expectOnScreen(name, opens);
+    }
+
+    QJsonArray rows() const {
+        QJsonArray out;
+        for (const Row& r : rows_) {
+            QJsonArray samples;
+            for (const Sample& s : r.steady) samples.append(s.json());
+            out.append(QJsonObject{{"name", r.name}, {"opens", QJsonArray::fromStringList(r.opens)}, {"first", r.first},
+                                   {"samples", samples}, {"forced_paints", r.forced}});
+        }
+        return out;
+    }
+
+    PaintWatch& watch() { return watch_; }
+
+private:
+    Row& rowNamed(const QString& name) {
+        auto it = index_.find(name);
+        if (it != index_.end()) return rows_[it->second];
+        index_.emplace(name, rows_.size());
+        rows_.push_back(Row{name, {}, {}, {}, 0});
+        return rows_.back();
+    }
+
+    PaintWatch watch_;
+    std::vector<Row> rows_;
+    std::map<QString, size_t> index_;
+};
+
+// The reference: a bare Qt window (the bare program's label) shown and painted as the program's
+// windows are, hidden and given back its desktop window between two shows.
+QJsonArray bareShowToPaint(PaintWatch& watch, int reps) {
+    struct BareWindow : QLabel {
+        using QLabel::QLabel;
+        void giveBack() { destroy(true, true); }
+    } label(QStringLiteral("二级C"));
+    label.resize(480, 455);
+    QJsonArray samples;
+    for (int r = 0; r < reps; ++r) {
+        bench::settle();
+        watch.painted.clear();
+        const double c0 = cpuMs();
+        const auto t0 = Clock::now();
+        label.show();
+        waitPainted(watch, {&label});
+        samples.append(QJsonArray{msSince(t0), cpuMs() - c0});
+        label.hide();
+        label.giveBack();
+    }
+    return samples;
 }
 
-void checkOption(ChoiceWindow& w, int i) {
-    for (int j = 0; j < 4; ++j) w.Optbutton(j).setValue(false);
-    const QSignalBlocker block(&w.Optbutton(i));
-    w.Optbutton(i).setChecked(true);
-}
-
-QJsonObject benchHandlers(int reps) {
-    std::vector<Measured> out;
+QJsonObject benchRoads(int walks) {
     shell::startProgram();
-    settle();
+    bench::settle();
     // The program's own load of all content after the menu shows: once per run, so one sample.
     const auto t0 = Clock::now();
     shell::loadAllContent();
     const double loadAllMs = msSince(t0);
-    form<shell::Form59>().Command2_Click(); // 同步训练: the hub
-    settle();
+    bench::settle();
 
-    // The study hub's start button, for a chapter of each choice window. A Form6 chapter also
-    // loads Form7 (it takes the chapter), a Form31 chapter of the public basics only Form31.
-    struct Entry {
-        const char* what;
-        int chapter;
-        ChoiceWindow* window;
-        const char* loads;
-        std::vector<ui::Form*> loaded;
-    };
-    for (const Entry& e : {Entry{"hub start → Form31 (数据结构与算法)", 16, &form<practice::Form31>(),
-                                 "  of which loading Form31", {&form<practice::Form31>()}},
-                           Entry{"hub start → Form6 + Form7 (顺序结构)", 2, &form<practice::Form6>(),
-                                 "  of which loading Form6 and Form7", {&form<practice::Form6>(), &form<practice::Form7>()}}}) {
-        auto& hub = hubAt(e.chapter, 0);
-        settle();
-        const double first = timed([&] { hub.Command1_Click(); });
-        settle();
-        backToHub(*e.window);
-        auto prepare = [&] {
-            if (e.window->visible()) backToHub(*e.window);
-            hubAt(e.chapter, 0);
-        };
-        out.push_back(measure(QString::fromUtf8(e.what), reps, prepare,
-                              [&] { form<shell::Form2>().Command1_Click(); }, first));
-        backToHub(*e.window);
-
-        // The part of it that builds the windows it loads (the design and Form_Load), with the
-        // hub in the same state.
-        auto unloaded = [&] {
-            for (ui::Form* f : e.loaded) f->Unload();
-            hubAt(e.chapter, 0);
-        };
-        auto load = [&] {
-            for (ui::Form* f : e.loaded) f->Load();
-        };
-        Measured part = measure(QString::fromUtf8(e.loads), reps, unloaded, load, 0);
-        part.part = true;
-        out.push_back(part);
-        for (ui::Form* f : e.loaded) f->Unload();
-        settle();
+    TimingDriver d;
+    const auto w0 = Clock::now();
+    for (int w = 0; w < walks; ++w) {
+        d.warm = w > 0;
+        bench::walkStudyRoad(d, bench::Extent::Sample);
+        bench::walkChapterTestRoad(d, bench::Extent::Sample);
+        bench::walkTrainingRoad(d, bench::Extent::Sample, 1 + w % 3);
+        bench::walkExamRoad(d, bench::Extent::Sample);
     }
-
-    // In Form31 at 数据结构与算法 / 算法 (the hub's first item of its first chapter).
-    auto& hub = hubAt(16, 0);
-    hub.Command1_Click();
-    settle();
-    ChoiceWindow& w = form<practice::Form31>();
-    const practice::ChoiceBank& bank = w.bank();
-    const int last = bank.stem(w.Label3().Caption(), w.Label4().Caption(), 1 << 20).last;
-    if (last < 2) qFatal("the benchmark section has no stems");
-    auto stepInside = [&] {
-        if (n() >= last) n() = 0; // stay inside the section: the end message is not the step measured
-    };
-
-    double first = timed([&] { w.cmd_Click(1); });
-    settle();
-    out.push_back(measure(QStringLiteral("下一题 (cmd_Click(1))"), reps, stepInside, [&] { w.cmd_Click(1); }, first));
-
-    int pick = 0;
-    auto preparePick = [&] {
-        pick = (pick + 1) % 4;
-        checkOption(w, pick);
-    };
-    preparePick();
-    settle();
-    first = timed([&] { w.Optbutton_Click(pick); });
-    settle();
-    out.push_back(measure(QStringLiteral("a pick (Optbutton_Click)"), reps, preparePick, [&] { w.Optbutton_Click(pick); }, first));
-
-    // "分析": the first call loads the analysis window; then with it open, as it stays above the
-    // practice window; then after the examinee closed it each time (the call loads it again).
-    first = timed([&] { w.Command1_Click(); });
-    settle();
-    auto nextQuestion = [&] {
-        stepInside();
-        w.cmd_Click(1);
-    };
-    out.push_back(measure(QStringLiteral("分析 (Command1_Click), analysis window open"), reps, nextQuestion,
-                          [&] { w.Command1_Click(); }, first));
-    out.push_back(measure(QStringLiteral("分析 (Command1_Click), after closing it"), reps,
-                          [&] {
-                              form<shell::Form9>().FrameClose();
-                              settle();
-                              nextQuestion();
-                          },
-                          [&] { w.Command1_Click(); }, first));
-    form<shell::Form9>().FrameClose();
-    settle();
-
-    // The pick of "填空题" in the question-kind box: Form5 loads on the first switch and stays
-    // loaded; the way back is the pick of "选择题" in Form5.
-    auto& fill = form<practice::Form5>();
-    const QString fillIn = QStringLiteral("填空题");
-    auto back = [&] {
-        fill.Combo3().setText(QStringLiteral("选择题"));
-        fill.Combo3_Click();
-        w.Combo3().setText(fillIn);
-    };
-    w.Combo3().setText(fillIn);
-    settle();
-    first = timed([&] { w.Combo3_Click(); });
-    settle();
-    out.push_back(measure(QStringLiteral("填空题 pick (Combo3_Click → Form5)"), reps, back, [&] { w.Combo3_Click(); }, first));
-
-    QJsonArray handlers;
-    for (const Measured& m : out) {
-        QJsonObject o = summary(m.steady);
-        o.insert("name", m.name);
-        if (m.part)
-            o.insert("part", true);
-        else
-            o.insert("first_ms", m.first);
-        handlers.append(o);
-    }
-    return {{"reps", reps}, {"handlers", handlers}, {"load_all_content_ms", loadAllMs}};
+    const double walksMs = msSince(w0);
+    return {{"walks", walks},
+            {"walks_ms", walksMs},
+            {"rows", d.rows()},
+            {"bare_show_to_paint", bareShowToPaint(d.watch(), std::max(walks * 2, 20))},
+            {"load_all_content_ms", loadAllMs}};
 }
 
-// ---- walk: the whole study road, for memory --------------------------------------------------
+// ---- walk: all three roads, whole, for memory ------------------------------------------------
 
-struct WalkCount {
-    int sections = 0, choiceQuestions = 0, fillInQuestions = 0, exampleSets = 0;
+class WalkDriver : public bench::Driver {
+public:
+    int actions = 0;
+    void act(const QString& name, const std::function<void()>& action, const std::vector<ui::Form*>& opens,
+             const std::function<void()>& prepare) override {
+        if (prepare) {
+            prepare();
+            bench::settle();
+        }
+        action();
+        bench::settle();
+        ++actions;
+        expectOnScreen(name, opens);
+    }
 };
 
-void closeMessage() {
-    if (form<shell::Form46>().visible()) form<shell::Form46>().Command1().click();
-    settle();
+// Memory the heap hands out now (in use, not merely kept), in MiB.
+double heapInUseMiB() {
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
 
-// Choice practice of the section on screen: every question shown, picked and analysed, one step
-// past the end; then fill-in practice of the same section, every question with an answer and
-// "评析"; back to the hub.
-void walkPractice(ChoiceWindow& w, WalkCount& count) {
-    const QString chapter = w.Label3().Caption(), section = w.Label4().Caption();
-    const practice::ChoiceBank& bank = w.bank();
-    const practice::StemLookup end = bank.stem(chapter, section, 1 << 20);
-    int questions = end.result == practice::StemLookup::PastEnd ? end.last : 0;
-    if (end.result == practice::StemLookup::NoSection)
-        while (bank.key(chapter, section, questions + 1)) ++questions; // keys without stems
-    for (int q = 1; q <= questions; ++q) {
-        w.cmd(1).click();
-        settle();
-        w.Optbutton(q % 4).setValue(true);
-        settle();
-        w.Command1().click();
-        settle();
-        ++count.choiceQuestions;
-    }
-    if (end.result == practice::StemLookup::PastEnd) {
-        w.cmd(1).click();
-        settle();
-        closeMessage();
-    }
-
-    w.Combo3().pickFromList(1); // 填空题
-    settle();
-    auto& fill = form<practice::Form5>();
-    const practice::FillInStemResult fillEnd = practice::fillInBank().FindFillInStem(chapter, section, 1 << 20);
-    const int fillQuestions = fillEnd.kind == practice::FillInStemResult::PastEnd ? fillEnd.last : 0;
-    for (int q = 1; q <= fillQuestions; ++q) {
-        fill.Command1(1).click();
-        settle();
-        fill.Text1().setText(QStringLiteral("答案"));
-        fill.Command2().click();
-        settle();
-        ++count.fillInQuestions;
-    }
-    if (fillQuestions > 0) {
-        fill.Command1(1).click();
-        settle();
-        closeMessage();
-    }
-    fill.Command3().click(); // 返回: the hub
-    settle();
+QJsonObject memoryNow() {
+    return {{"peak_rss_mib", peakRssMiB()},
+            {"rss_anon_mib", rssMiB("RssAnon")},
+            {"rss_file_mib", rssMiB("RssFile")},
+            {"heap_in_use_mib", heapInUseMiB()}};
 }
 
-// The program examples of the chapter: every set of Form7 with "评析", then every set of Form8
-// with "提示"; back to the hub.
-void walkExamples(WalkCount& count) {
-    if (form<shell::Form58>().visible()) form<shell::Form58>().Command1().click();
-    auto& fix = form<practice::Form7>();
-    for (int s = 0; s < fix.List1().ListCount(); ++s) {
-        fix.List1().setListIndex(s);
-        settle();
-        fix.Command1().click();
-        settle();
-        ++count.exampleSets;
-    }
-    fix.Combo3().pickFromList(1); // 编程题
-    settle();
-    auto& prog = form<practice::Form8>();
-    for (int s = 0; s < prog.List1().ListCount(); ++s) {
-        prog.List1().setListIndex(s);
-        settle();
-        prog.Command1().click();
-        settle();
-        ++count.exampleSets;
-    }
-    prog.Command5().click(); // 返回
-    settle();
+// The program left alone for a moment, as between two clicks of a reading user: the event loop
+// runs the timers due meanwhile (such as the return of freed memory after unloads).
+void rest() {
+    QEventLoop loop;
+    QTimer::singleShot(1500, &loop, &QEventLoop::quit);
+    loop.exec();
+    bench::settle();
 }
 
-QJsonObject benchWalk() {
+QJsonObject benchWalk(int walks, const QStringList& only) {
     shell::startProgram();
-    settle();
+    bench::settle();
     shell::loadAllContent();
-    settle();
-    const double atMenu = peakRssMiB();
-    const double anonAtMenu = rssMiB("RssAnon"), fileAtMenu = rssMiB("RssFile");
-    const auto t0 = Clock::now();
+    bench::settle();
+    rest();
+    const QJsonObject atMenu = memoryNow();
 
-    form<shell::Form59>().Command2().click(); // 同步训练
-    settle();
-    auto& hub = form<shell::Form2>();
-    WalkCount count;
-    for (int k = 0; k < shell::ChapterCount; ++k) {
-        hub.Optton(k).setValue(true);
-        settle();
-        const int items = hub.List1().ListCount();
-        for (int i = 0; i < items; ++i) {
-            hub.List1().setListIndex(i);
-            settle();
-            const bool examples = hub.List1().Text() == shell::ProgramExampleItem;
-            hub.Command1().click();
-            settle();
-            if (examples)
-                walkExamples(count);
-            else
-                walkPractice(shell::isFirstChoiceWindowChapter(k) ? static_cast<ChoiceWindow&>(form<practice::Form6>())
-                                                                  : form<practice::Form31>(),
-                             count);
-            ++count.sections;
-            if (!hub.visible()) qFatal("the walk lost its way at chapter %d, item %d", k, i);
-        }
+    QJsonArray after;
+    for (int w = 0; w < walks; ++w) {
+        WalkDriver d;
+        const auto t0 = Clock::now();
+        QJsonObject roads;
+        auto road = [&](const char* name, const std::function<void()>& walk) {
+            if (!only.isEmpty() && !only.contains(QString::fromUtf8(name))) return;
+            const int before = d.actions;
+            walk();
+            roads.insert(QString::fromUtf8(name), d.actions - before);
+        };
+        road("study", [&] { bench::walkStudyRoad(d, bench::Extent::Whole); });
+        road("chapter test", [&] { bench::walkChapterTestRoad(d, bench::Extent::Whole); });
+        road("mock exam, training", [&] {
+            for (int paper = 1; paper <= 3; ++paper) bench::walkTrainingRoad(d, bench::Extent::Whole, paper);
+        });
+        road("mock exam, exam", [&] {
+            bench::walkExamRoad(d, bench::Extent::Whole, false);
+            bench::walkExamRoad(d, bench::Extent::Whole, true);
+        });
+        const double walkMs = msSince(t0);
+        const QJsonObject atOnce = memoryNow();
+        rest();
+        QJsonObject m = memoryNow();
+        m.insert("at_last_click", atOnce);
+        m.insert("walk_ms", walkMs);
+        m.insert("actions", roads);
+        after.append(m);
     }
-    const double walkMs = msSince(t0);
-    return {{"peak_rss_at_menu_mib", atMenu},
-            {"rss_anon_at_menu_mib", anonAtMenu},
-            {"rss_file_at_menu_mib", fileAtMenu},
-            {"peak_rss_mib", peakRssMiB()},
-            {"rss_anon_after_walk_mib", rssMiB("RssAnon")},
-            {"rss_file_after_walk_mib", rssMiB("RssFile")},
-            {"rss_shmem_after_walk_mib", rssMiB("RssShmem")},
-            {"walk_ms", walkMs},
-            {"sections", count.sections},
-            {"choice_questions", count.choiceQuestions},
-            {"fillin_questions", count.fillInQuestions},
-            {"example_sets", count.exampleSets},
+    QStringList loaded;
+    for (ui::Form* f : ui::allForms())
+        if (f->loaded()) loaded << f->name() + (f->visible() ? QString() : QStringLiteral(" (hidden)"));
+    return {{"at_menu", atMenu}, {"after_walks", after}, {"loaded_windows", QJsonArray::fromStringList(loaded)},
             {"content_problems", QJsonArray::fromStringList(content::contentProblems())}};
 }
 
@@ -530,23 +522,30 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     quietPlatformNotes();
     shell::setupApplication(app);
-    ui::setPlatform(std::make_unique<ui::RecordingPlatform>()); // no real message box or browser
+    bench::installBenchPlatform(); // no real message box, browser or folder
+    ui::useVirtualClock();
     const QStringList args = app.arguments().mid(1);
     const QString mode = args.value(0);
-    const int reps = args.size() > 1 ? std::max(1, args[1].toInt()) : 200;
+    auto count = [&](int fallback) { return args.size() > 1 ? std::max(1, args[1].toInt()) : fallback; };
     QJsonObject result;
     if (mode == QLatin1String("load"))
-        result = benchLoad(reps);
-    else if (mode == QLatin1String("handlers"))
-        result = benchHandlers(reps);
+        result = benchLoad(count(200));
+    else if (mode == QLatin1String("roads"))
+        result = benchRoads(std::max(2, count(15)));
     else if (mode == QLatin1String("walk"))
-        result = benchWalk();
+        result = benchWalk(count(3), args.mid(2));
     else {
-        QTextStream(stderr) << "usage: ncre2c-bench load|handlers|walk [REPS]\n";
+        QTextStream(stderr) << "usage: ncre2c-bench load [REPS] | roads [WALKS] | walk [WALKS [ROAD...]]\n";
         return 2;
     }
     result.insert("mode", mode);
     QTextStream(stdout) << QJsonDocument(result).toJson(QJsonDocument::Compact) << "\n";
+    // For a heap profiler: end without freeing anything, so that all that is still held is listed
+    // as leaked (heaptrack, then heaptrack_print --diff between runs of 2 and 6 walks).
+    if (qEnvironmentVariableIsSet("NCRE2C_BENCH_NO_TEARDOWN")) {
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
     ui::destroyAllForms();
     return 0;
 }
