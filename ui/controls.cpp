@@ -988,7 +988,22 @@ Image::Image(Form* form, const QString& name, int index, QWidget* parent)
 
 void Image::setPicture(const QPixmap& p) {
     picture_ = p;
+    draw_ = nullptr;
     update();
+}
+
+void Image::setPicture(std::function<QPixmap()> draw) {
+    picture_ = QPixmap();
+    draw_ = std::move(draw);
+    update();
+}
+
+const QPixmap& Image::Picture() const {
+    if (draw_) {
+        picture_ = draw_();
+        draw_ = nullptr;
+    }
+    return picture_;
 }
 
 void Image::setStretch(bool on) {
@@ -1002,11 +1017,12 @@ void Image::setLinkPointer(bool on) {
 }
 
 void Image::paintEvent(QPaintEvent*) {
-    if (picture_.isNull()) return;
+    const QPixmap& picture = Picture();
+    if (picture.isNull()) return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (stretch_) p.drawPixmap(rect(), picture_);
-    else p.drawPixmap(0, 0, picture_);
+    if (stretch_) p.drawPixmap(rect(), picture);
+    else p.drawPixmap(0, 0, picture);
 }
 
 void Image::mousePressEvent(QMouseEvent* e) {

@@ -340,7 +340,10 @@ class Image : public QWidget, public ControlBase {
 public:
     Image(Form* form, const QString& name, int index, QWidget* parent);
     void setPicture(const QPixmap& p);
-    const QPixmap& Picture() const { return picture_; }
+    // A picture drawn only when it is first needed: when the image is first painted (an image
+    // that stays under other controls never is) or its Picture() is asked for.
+    void setPicture(std::function<QPixmap()> draw);
+    const QPixmap& Picture() const;
     void setStretch(bool on);
     void setLinkPointer(bool on);
     std::function<void()> Click;
@@ -352,7 +355,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    mutable std::function<QPixmap()> draw_;
     bool stretch_ = false;
     bool pressed_ = false;
 };

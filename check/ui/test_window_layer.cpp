@@ -364,6 +364,24 @@ private slots:
         box.setMaxLength(0);
     }
 
+    // A picture given as a drawing is drawn once, when first needed, not when it is set.
+    void aPictureIsDrawnWhenFirstNeeded() {
+        Other& o = ui::form<Other>();
+        auto* image = new ui::Image(&o, QStringLiteral("Image1"), -1, o.window());
+        int drawn = 0;
+        image->setPicture(std::function<QPixmap()>([&drawn] {
+            ++drawn;
+            QPixmap p(10, 10);
+            p.fill(Qt::red);
+            return p;
+        }));
+        QCOMPARE(drawn, 0);
+        QCOMPARE(image->Picture().size(), QSize(10, 10));
+        QCOMPARE(image->Picture().size(), QSize(10, 10));
+        QCOMPARE(drawn, 1);
+        delete image;
+    }
+
     void alignmentSurvivesANewText() {
         Probe& p = ui::form<Probe>();
         p.Text1().setAlignment(2);

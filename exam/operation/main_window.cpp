@@ -76,7 +76,8 @@ void Form43::build(ui::Design& d) {
         auto& f = d.frame(frame, QString(), place);
         f.setBorderStyle(0);
         f.setBackColor(background);
-        d.image(picture, picturePlace, &f).setPicture(pictures::pagePicture(p));
+        // Drawn when the page first comes on top: a start shows the 选择题 page alone.
+        d.image(picture, picturePlace, &f).setPicture(std::function<QPixmap()>([p] { return pictures::pagePicture(p); }));
         // The tabs, the same on every page; member p-1 of each array lies on page p.
         const auto tabs = pictures::tabPlaces(p);
         const int i = int(p) - 1;
