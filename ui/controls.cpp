@@ -999,11 +999,12 @@ void Image::setPicture(std::function<QPixmap()> draw) {
 }
 
 const QPixmap& Image::Picture() const {
-    if (draw_) {
-        picture_ = draw_();
-        draw_ = nullptr;
-    }
+    if (draw_ && picture_.isNull()) picture_ = draw_();
     return picture_;
+}
+
+void Image::releasePicture() {
+    if (draw_) picture_ = QPixmap();
 }
 
 void Image::setStretch(bool on) {

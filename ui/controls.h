@@ -340,10 +340,12 @@ class Image : public QWidget, public ControlBase {
 public:
     Image(Form* form, const QString& name, int index, QWidget* parent);
     void setPicture(const QPixmap& p);
-    // A picture drawn only when it is first needed: when the image is first painted (an image
-    // that stays under other controls never is) or its Picture() is asked for.
+    // A picture drawn only when it is needed: when the image is painted (an image that stays
+    // under other controls never is) or its Picture() is asked for. A hidden window lets such
+    // pictures go (releasePicture) and draws them again when it is shown.
     void setPicture(std::function<QPixmap()> draw);
     const QPixmap& Picture() const;
+    void releasePicture();
     void setStretch(bool on);
     void setLinkPointer(bool on);
     std::function<void()> Click;

@@ -121,6 +121,7 @@ void Window::hideEvent(QHideEvent* e) {
     QTimer::singleShot(0, this, [this] {
         if (isVisible() || !testAttribute(Qt::WA_WState_Created)) return;
         destroy(true, true);
+        for (Image* image : findChildren<Image*>()) image->releasePicture();
         returnFreedMemorySoon();
     });
 }

@@ -364,7 +364,8 @@ private slots:
         box.setMaxLength(0);
     }
 
-    // A picture given as a drawing is drawn once, when first needed, not when it is set.
+    // A picture given as a drawing is drawn when needed, not when it is set, and not kept by a
+    // hidden window.
     void aPictureIsDrawnWhenFirstNeeded() {
         Other& o = ui::form<Other>();
         auto* image = new ui::Image(&o, QStringLiteral("Image1"), -1, o.window());
@@ -379,6 +380,14 @@ private slots:
         QCOMPARE(image->Picture().size(), QSize(10, 10));
         QCOMPARE(image->Picture().size(), QSize(10, 10));
         QCOMPARE(drawn, 1);
+        // A hidden window lets it go, and it is drawn again when needed.
+        o.Show();
+        check::settle();
+        o.Hide();
+        check::settle();
+        QCOMPARE(drawn, 1);
+        QCOMPARE(image->Picture().size(), QSize(10, 10));
+        QCOMPARE(drawn, 2);
         delete image;
     }
 

@@ -97,7 +97,7 @@ void Form38::build(ui::Design& d) {
 
     // Back to front: the picture, the labels, shapes and click areas over it; then the windowed
     // controls (stem, options, button, number panel), which lie above all of those.
-    d.image(Image1_, choicepage::Picture, &page).setPicture(choicepage::picture());
+    d.image(Image1_, choicepage::Picture, &page).setPicture(std::function<QPixmap()>(choicepage::picture));
     d.label(Label1_, QString(), {0, 960, 15495, 6735}, &page).setBackColor(ui::color::White);
     auto& disc = d.shape(Shape1_, {240, 1080, 405, 405}, &page);
     disc.setKind(ui::Shape::Circle);

@@ -36,7 +36,7 @@ void Form15::build(ui::Design& d) {
     d.window(QStringLiteral("交卷"), {1500, 1500, 12060, 8805}, ui::Border::None);
     auto& all = d.frame(Frame1_, QString(), {0, 0, 12015, 8775});
     all.setBorderStyle(0);
-    d.image(Image1_, {0, 0, 12045, 8790}, &all).setPicture(sheetPicture());
+    d.image(Image1_, {0, 0, 12045, 8790}, &all).setPicture(std::function<QPixmap()>(sheetPicture));
 
     // The three counts in brackets: the total, the answered and the unanswered questions.
     struct Bracketed {

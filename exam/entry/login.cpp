@@ -38,7 +38,7 @@ void Form12::build(ui::Design& d) {
     d.window(QString(), {1500, 1500, 13440, 8115}, ui::Border::None);
     auto& frame = d.frame(Frame1_, QString(), {0, 0, 13440, 8115});
     frame.setBorderStyle(0);
-    d.image(Image1_, pics::LoginPicture, &frame).setPicture(pics::loginPicture());
+    d.image(Image1_, pics::LoginPicture, &frame).setPicture(std::function<QPixmap()>(pics::loginPicture));
 
     auto& entry = d.textBox(Text1_, ExamTicketNumber, pics::LoginEntry, &frame);
     entry.setMultiLine(false);
@@ -91,7 +91,7 @@ void Form13::build(ui::Design& d) {
     d.window(QString(), {1560, 1560, 13380, 7995}, ui::Border::None);
     auto& frame = d.frame(Frame1_, QString(), {0, 0, 13380, 7995});
     frame.setBorderStyle(0);
-    d.image(Image1_, pics::ConfirmPicture, &frame).setPicture(pics::confirmPicture());
+    d.image(Image1_, pics::ConfirmPicture, &frame).setPicture(std::function<QPixmap()>(pics::confirmPicture));
 
     // The labels keep the system's default colours and cover the picture's example values.
     const ui::FontSpec song{QStringLiteral("宋体"), 10.5};

@@ -30,7 +30,7 @@ void Form14::build(ui::Design& d) {
     d.window(QString(), {1500, 1500, 13530, 8040}, ui::Border::None);
     auto& frame = d.frame(Frame1_, QString(), {0, 0, 13530, 8040});
     frame.setBorderStyle(0);
-    d.image(Image1_, pics::RulesPicture, &frame).setPicture(pics::rulesPicture());
+    d.image(Image1_, pics::RulesPicture, &frame).setPicture(std::function<QPixmap()>(pics::rulesPicture));
 
     auto& subject = d.label(Label5_, QStringLiteral("二级C语言程序设计"), pics::RulesSubject, &frame);
     subject.setFont({QStringLiteral("宋体"), 12});

@@ -76,7 +76,7 @@ void Form43::build(ui::Design& d) {
         auto& f = d.frame(frame, QString(), place);
         f.setBorderStyle(0);
         f.setBackColor(background);
-        // Drawn when the page first comes on top: a start shows the 选择题 page alone.
+        // Drawn when the page is on top: a start shows the 选择题 page alone.
         d.image(picture, picturePlace, &f).setPicture(std::function<QPixmap()>([p] { return pictures::pagePicture(p); }));
         // The tabs, the same on every page; member p-1 of each array lies on page p.
         const auto tabs = pictures::tabPlaces(p);
