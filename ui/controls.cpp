@@ -711,6 +711,17 @@ void ComboBox::showPopup() {
     if (count() > maxVisibleItems()) wanted += list->verticalScrollBar()->sizeHint().width();
     list->setMinimumWidth(qMax(width(), wanted));
     QComboBox::showPopup();
+    // The list opens on the item the box shows. Code writes the box's text without moving the
+    // current item, so that may be another item, or (a typed text) none.
+    if (!editable_) return;
+    const int shown = findText(Text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (shown < 0) {
+        list->selectionModel()->clear();
+        return;
+    }
+    const QModelIndex item = model()->index(shown, modelColumn(), rootModelIndex());
+    list->selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
+    list->scrollTo(item, QAbstractItemView::PositionAtCenter);
 }
 
 void ComboBox::preparePopup() {
@@ -785,7 +796,8 @@ void ComboBox::pickFromList(int i) {
 void ComboBox::wheelEvent(QWheelEvent* e) { e->ignore(); }
 
 void ComboBox::keyPressEvent(QKeyEvent* e) {
-    // Arrow and page keys would change the item without a pick; F4 and Alt+Down open the list.
+    // With the list closed no key changes the item: only a pick in the open list does. F4 and
+    // Alt+Down open the list; in an editable box the keys that move in the text still do.
     switch (e->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -794,18 +806,26 @@ void ComboBox::keyPressEvent(QKeyEvent* e) {
         return;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
+        e->accept();
+        return;
     case Qt::Key_Home:
     case Qt::Key_End:
         if (!editable_) {
             e->accept();
             return;
         }
-        break;
+        break; // the start and end of the typed text
     case Qt::Key_Return:
     case Qt::Key_Enter:
         e->accept(); // typed text is never confirmed into a pick
         return;
-    default: break;
+    default:
+        // A drop-down list would jump to the item that begins with a typed letter.
+        if (!editable_ && e->key() != Qt::Key_Space && !e->text().isEmpty() && e->text().at(0).isPrint()) {
+            e->accept();
+            return;
+        }
+        break;
     }
     QComboBox::keyPressEvent(e);
 }

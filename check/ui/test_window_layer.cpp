@@ -26,6 +26,7 @@ public:
     UI_CONTROL(ui::TextBox, Text1)
     UI_CONTROL(ui::ListBox, List1)
     UI_CONTROL(ui::ComboBox, Combo1)
+    UI_CONTROL(ui::ComboBox, Combo2)
     UI_CONTROL(ui::Frame, Frame1)
     UI_CONTROL_ARRAY(ui::OptionButton, Option1)
     UI_CONTROL(ui::Timer, Timer1)
@@ -47,6 +48,8 @@ protected:
         list.Click = [this] { log << QStringLiteral("List1_Click %1").arg(List1().ListIndex()); };
         auto& combo = d.combo(Combo1_, QStringLiteral("Combo1"), {3240, 1440, 2000, 300});
         combo.Click = [this] { log << QStringLiteral("Combo1_Click %1").arg(Combo1().Text()); };
+        auto& list2 = d.combo(Combo2_, QString(), {3240, 1800, 2000, 300}, nullptr, false);
+        list2.Click = [this] { log << QStringLiteral("Combo2_Click %1").arg(Combo2().Text()); };
         auto& frame = d.frame(Frame1_, QStringLiteral("Frame1"), {120, 2100, 5000, 1500});
         for (int i = 0; i < 4; ++i)
             d.option(Option1_, i, QStringLiteral("选项%1").arg(i), {120, 240 + i * 300, 4000, 300}, &frame).Click =
@@ -240,6 +243,115 @@ private slots:
         QTest::keyClick(list, Qt::Key_Return);
         QCOMPARE(p.log, QStringList{"Combo1_Click 选择题"});
         QCOMPARE(p.Combo1().Text(), QStringLiteral("选择题"));
+    }
+
+    // Only a pick in the open list changes a combo box's item. With the list closed no key (and
+    // no turn of the wheel) moves it; in an editable box the keys that move in the text still do.
+    // Four items, the second one picked; a key, then for an open list Enter or Escape.
+    void comboKeysChangeTheItemOnlyInTheOpenList_data() {
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");  // the box's text afterwards
+        QTest::addColumn<int>("current");   // the current item afterwards
+        QTest::addColumn<bool>("clicked");  // whether Click was raised
+        QTest::addColumn<int>("cursor");    // editable: the text cursor afterwards (-1: not checked)
+        const int none = Qt::NoModifier;
+        for (const bool editable : {true, false}) {
+            const char* kind = editable ? "editable" : "list";
+            for (const auto& [key, name] : {std::pair{Qt::Key_Up, "up"}, {Qt::Key_Down, "down"}, {Qt::Key_PageUp, "page up"},
+                                            {Qt::Key_PageDown, "page down"}})
+                QTest::addRow("%s closed, %s", kind, name) << editable << false << int(key) << none << "二" << 1 << false << -1;
+            QTest::addRow("%s closed, ctrl+down", kind) << editable << false << int(Qt::Key_Down) << int(Qt::ControlModifier) << "二" << 1 << false << -1;
+            QTest::addRow("%s closed, enter", kind) << editable << false << int(Qt::Key_Return) << none << "二" << 1 << false << -1;
+            QTest::addRow("%s open, down, enter", kind) << editable << true << int(Qt::Key_Down) << none << "三" << 2 << true << -1;
+            QTest::addRow("%s open, up, enter", kind) << editable << true << int(Qt::Key_Up) << none << "一" << 0 << true << -1;
+            QTest::addRow("%s open, page down, enter", kind) << editable << true << int(Qt::Key_PageDown) << none << "四" << 3 << true << -1;
+            QTest::addRow("%s open, home, enter", kind) << editable << true << int(Qt::Key_Home) << none << "一" << 0 << true << -1;
+            QTest::addRow("%s open, end, enter", kind) << editable << true << int(Qt::Key_End) << none << "四" << 3 << true << -1;
+            QTest::addRow("%s open, down, escape", kind) << editable << true << int(Qt::Key_Down) << none << "二" << 1 << false << -1;
+        }
+        // Home and End: the list's first and last item in a drop-down list (refused), the start
+        // and end of the text in an editable box.
+        QTest::newRow("list closed, home") << false << false << int(Qt::Key_Home) << none << "二" << 1 << false << -1;
+        QTest::newRow("list closed, end") << false << false << int(Qt::Key_End) << none << "二" << 1 << false << -1;
+        // A typed character (key 0: "三"): a drop-down list would jump to the item it begins.
+        QTest::newRow("list closed, a character") << false << false << 0 << none << "二" << 1 << false << -1;
+        QTest::newRow("editable closed, home") << true << false << int(Qt::Key_Home) << none << "二" << 1 << false << 0;
+        QTest::newRow("editable closed, end") << true << false << int(Qt::Key_End) << none << "二" << 1 << false << 1;
+        QTest::newRow("editable closed, left") << true << false << int(Qt::Key_Left) << none << "二" << 1 << false << 0;
+        // Typing stays possible; a typed text is no pick.
+        QTest::newRow("editable closed, a character") << true << false << 0 << none << "二三" << 1 << false << 2;
+    }
+
+    void comboKeysChangeTheItemOnlyInTheOpenList() {
+        QFETCH(bool, editable);
+        QFETCH(bool, open);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Probe& p = ui::form<Probe>();
+        p.Show();
+        ui::ComboBox& combo = editable ? p.Combo1() : p.Combo2();
+        combo.Clear();
+        for (const char* item : {"一", "二", "三", "四"}) combo.AddItem(QString::fromUtf8(item));
+        combo.pickFromList(1);
+        combo.setFocus();
+        QWidget* target = editable ? static_cast<QWidget*>(combo.lineEdit()) : &combo;
+        if (editable) combo.lineEdit()->setCursorPosition(1);
+        p.log.clear();
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        if (open) {
+            combo.showPopup();
+            QTRY_VERIFY(combo.view()->isVisible());
+            QTest::keyClick(combo.view(), Qt::Key(key), mods);
+            const bool escape = QTest::currentDataTag() == QByteArray(editable ? "editable open, down, escape" : "list open, down, escape");
+            QTest::keyClick(combo.view(), escape ? Qt::Key_Escape : Qt::Key_Return);
+            QTRY_VERIFY(!combo.view()->isVisible());
+        } else {
+            if (key == 0) {
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("三"));
+                QApplication::sendEvent(target, &press);
+            } else {
+                QTest::keyClick(target, Qt::Key(key), mods);
+            }
+            // A turn of the wheel over the closed box moves nothing either.
+            QWheelEvent wheel(QPointF(5, 5), combo.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(target, &wheel);
+        }
+        QFETCH(QString, text);
+        QFETCH(int, current);
+        QFETCH(bool, clicked);
+        QFETCH(int, cursor);
+        QCOMPARE(combo.Text(), text);
+        QCOMPARE(combo.currentIndex(), current);
+        const QString name = editable ? QStringLiteral("Combo1") : QStringLiteral("Combo2");
+        QCOMPARE(p.log, clicked ? QStringList{QStringLiteral("%1_Click %2").arg(name, text)} : QStringList{});
+        if (cursor >= 0) QCOMPARE(combo.lineEdit()->cursorPosition(), cursor);
+    }
+
+    void comboListOpensOnTheItemTheBoxShows() {
+        Probe& p = ui::form<Probe>();
+        p.Show();
+        ui::ComboBox& combo = p.Combo1();
+        combo.AddItem(QStringLiteral("问答题"));
+        // Code writes the text of the third item while the first is current.
+        combo.setText(QStringLiteral("问答题"));
+        combo.showPopup();
+        QTRY_VERIFY(combo.view()->isVisible());
+        QCOMPARE(combo.view()->currentIndex().row(), 2);
+        combo.hidePopup();
+        // A typed text that is no item: nothing is highlighted, and Enter picks nothing.
+        combo.setText(QStringLiteral("别的"));
+        p.log.clear();
+        combo.showPopup();
+        QTRY_VERIFY(combo.view()->isVisible());
+        QVERIFY(!combo.view()->currentIndex().isValid());
+        QTest::keyClick(combo.view(), Qt::Key_Return);
+        QVERIFY(p.log.isEmpty());
+        QCOMPARE(combo.Text(), QStringLiteral("别的"));
+        combo.hidePopup();
     }
 
     void comboFontAndEditFieldAsDesigned() {
