@@ -30,9 +30,12 @@ struct Registry {
     bool visibleBefore = false;
 };
 
+// Never destroyed. The windows go when the event loop has ended (destroyAllForms); a run that
+// ends otherwise (Qt leaves with exit() when the connection to the display breaks) must not
+// have its windows torn down by static destructors, under a dead display and half-destroyed Qt.
 Registry& reg() {
-    static Registry r;
-    return r;
+    static Registry* r = new Registry;
+    return *r;
 }
 
 // Time spent in spans of one kind. An inner span pauses the outer one, so that each moment is

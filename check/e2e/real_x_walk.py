@@ -37,6 +37,8 @@ on its error output that a sanitizer or Qt reports as a fault.
 Usage (needs a session bus of its own):
   dbus-run-session -- /usr/bin/python3 check/e2e/real_x_walk.py PROGRAM CONTENT_DIR [ROAD...]
 ROAD is study, test or exam; without one the three are walked one after another in one run.
+ROAD "display" instead takes the display away under the running program, at the main menu and
+with the mock exam's windows loaded, and checks that the program ends by itself with an exit code.
 """
 import collections
 import os
@@ -1306,11 +1308,71 @@ def end_program(screen, session, log):
     log("退出: the program ended with exit code 0")
 
 
+# ---- the display going away -------------------------------------------------------------------
+
+DISPLAY_STAGES = ("menu", "exam")
+
+
+def display_loss(program, content, stage):
+    """The display goes away under the running program (a log-out, the X server restarting, a
+    dropped ssh -X link): at the main menu ("menu"), or with the mock exam's windows loaded
+    ("exam"). The program must end by itself within seconds with an exit code, not by a signal,
+    and nothing on its error output may report a fault."""
+    session = Session(program, content)
+    try:
+        session.start()
+        screen = Screen(session)
+        menu = screen.expect_windows(MENU)
+        if stage == "exam":
+            click(control(menu, "push button", "模拟考试"))
+            click(control(screen.expect_windows(MODE), "push button", "确定"))
+            click(control(screen.expect_windows(CHOOSER), "push button", "确定"))
+            screen.expect_windows(EXAM_MAIN, BAR)
+        session.x.close()
+        session.xvfb.kill()
+        session.xvfb.wait()
+        session.xvfb = None
+        try:
+            rc = session.proc.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise WalkFailure(f"{stage}: the program went on running without its display")
+        if rc < 0:
+            raise WalkFailure(f"{stage}: the program died by signal {-rc} when its display went away:\n"
+                              + session.stderr())
+        faults = [line for line in session.stderr().splitlines()
+                  if any(mark in line for mark in ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
+                                                    "runtime error:", "Segmentation"))]
+        if faults:
+            raise WalkFailure(f"{stage}: faults reported on the error output:\n" + session.stderr())
+        print(f"  {stage}: the display went away; the program ended with exit code {rc}", flush=True)
+    finally:
+        session.stop()
+
+
+def display_losses(program, content):
+    """Each stage in a run of its own: the accessibility bus of one display serves one run."""
+    failed = False
+    for stage in DISPLAY_STAGES:
+        run = subprocess.run([sys.executable, os.path.abspath(__file__), program, content, "display-" + stage])
+        failed = failed or run.returncode != 0
+    return 1 if failed else 0
+
+
 ROADS = {"study": study_road, "test": test_road, "exam": exam_roads}
 
 
 def main():
     roads = sys.argv[3:] or list(ROADS)
+    if len(sys.argv) == 4 and roads == ["display"]:
+        return display_losses(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]))
+    if len(sys.argv) == 4 and roads[0] in ("display-" + s for s in DISPLAY_STAGES):
+        try:
+            display_loss(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), roads[0][len("display-"):])
+        except WalkFailure as e:
+            print("FAIL:", e)
+            return 1
+        print("PASS")
+        return 0
     if len(sys.argv) < 3 or any(r not in ROADS for r in roads):
         print(__doc__)
         return 2
