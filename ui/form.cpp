@@ -206,6 +206,10 @@ void Form::Show() {
     ensureLoaded();
     if (programEnded()) return;
     const WorkSpan showing(totals().work.showing);
+    // A window the user has minimized comes back as it was before (maximized or not): opening
+    // it must never leave it out of sight.
+    if (window_->isMinimized())
+        window_->setWindowState((window_->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window_->show();
     window_->raise();
     window_->activateWindow();

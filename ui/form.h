@@ -68,7 +68,8 @@ public:
 
     // Loads the window when it is not loaded; its Form_Load runs before this returns.
     void Load();
-    // Shows the window modeless and brings it to the front (loading it first if needed).
+    // Shows the window modeless and brings it to the front (loading it first if needed); a
+    // minimized window comes back as it was before.
     void Show();
     void Hide();
     // Hides and discards the window; nothing when it is not loaded.

@@ -10,6 +10,7 @@
 #include "exam/choice/bank_windows.h"
 #include "exam/choice/choice_window.h"
 #include "exam/entry/countdown_bar.h"
+#include "exam/entry/handin_sheet.h"
 #include "exam/entry/run_start.h"
 #include "exam/entry/score_report.h"
 #include "exam/entry/set_chooser.h"
@@ -488,6 +489,42 @@ private slots:
         check::settle();
         QVERIFY(!w.loaded());
         QCOMPARE(check::visibleNames(), QStringList{"Form33"});
+    }
+
+    // A window the user has minimized comes back when the run opens it again: the choice window
+    // by 开始作答 (after the bar's 显示试题), the hand-in sheet by the bar's check-list icon, the
+    // analysis by 试题分析. And the close box, with the bar minimized, brings the bar back, the
+    // way back to the tasks.
+    void minimizedWindowsComeBackWhenOpened_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("开始作答: the choice window") << 0;
+        QTest::newRow("the check-list icon: the hand-in sheet") << 1;
+        QTest::newRow("试题分析: the analysis") << 2;
+        QTest::newRow("the close box: the bar") << 3;
+    }
+    void minimizedWindowsComeBackWhenOpened() {
+        QFETCH(int, kind);
+        Form43& w = trainingStart();
+        showPage(kind == 2 ? 2 : 1);
+        Form32& bar = form<Form32>();
+        const std::function<void()> open[] = {
+            [&] {
+                w.Show(); // as the bar's 显示试题 brings it
+                check::click(&w.Image3());
+            },
+            [&] { check::click(&bar.Image3()); },
+            [&] { check::click(&w.Command4(1)); },
+            [&] { check::closeByFrame(w); },
+        };
+        ui::Form* opened[] = {&form<Form38>(), &form<Form15>(), &form<Form44>(), &bar};
+        if (kind < 3) open[kind]();
+        ui::Window* window = opened[kind]->window();
+        QVERIFY(opened[kind]->visible());
+        window->setWindowState(window->windowState() | Qt::WindowMinimized);
+        QVERIFY(window->isMinimized());
+        open[kind]();
+        QVERIFY(opened[kind]->visible());
+        QVERIFY2(!window->isMinimized(), qPrintable(opened[kind]->name()));
     }
 };
 

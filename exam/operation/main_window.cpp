@@ -218,9 +218,14 @@ void Form43::Command4_Click(int Index) {
 // report; the set chooser (with the paper's title) and the mode choice stay.
 void Form43::FrameClose() {
     Form32& bar = ui::form<Form32>();
-    if (bar.visible() && bar.Label6().Caption() == QStringLiteral("隐藏试题")) bar.Label6_Click();
-    else if (!bar.visible()) Image4_Click(0);
+    if (!bar.visible()) {
+        Image4_Click(0);
+        return;
+    }
+    if (bar.Label6().Caption() == QStringLiteral("隐藏试题")) bar.Label6_Click();
     else Hide();
+    // The bar is the way back to the tasks: minimized, it would leave an empty screen.
+    bar.Show();
 }
 
 void Form43::Image4_Click(int) {
