@@ -1,6 +1,7 @@
 // The pictures of the login, confirmation and rules windows: every hot spot at its designed
-// place, transparent, with the hand pointer, and lying over a button drawn in the picture; the
-// labels and the check box over the fields drawn for them.
+// place, transparent, with the hand pointer, and lying over a button drawn in the picture, whole
+// inside the window even where the hot spot reaches past the window's edge; the labels and the
+// check box over the fields drawn for them.
 
 #include "support/harness.h"
 
@@ -31,6 +32,19 @@ QColor pictureAt(const Spot& s, QPoint windowPoint) {
     if (!image.rect().contains(p)) return {};
     return image.pixelColor(p);
 }
+
+// The window's client area, in pixels of the window.
+QRect clientOf(const Spot& s) { return s.window->window()->rect(); }
+
+// The edge of a drawn button: the face's hue, clearly darker.
+bool isEdgeOf(const QColor& c, const QColor& face) {
+    const int hueApart = qAbs(c.hue() - face.hue());
+    return c.value() < face.value() * 4 / 5 && qMin(hueApart, 360 - hueApart) < 20;
+}
+
+// The rows of spots(), in its order.
+const char* const SpotNames[] = {"Form12 下一步", "Form12 退出系统",     "Form13 下一步", "Form13 重输准考证号",
+                                 "Form13 退出系统", "Form14 开始考试", "Form14 退出系统"};
 
 std::vector<Spot> spots() {
     using namespace exam::pictures;
@@ -64,9 +78,11 @@ private slots:
             QVERIFY2(s.spot->Picture().isNull(), qPrintable(where)); // a transparent click area
             QVERIFY2(s.spot->cursor().shape() == ui::linkCursor().shape(), qPrintable(where));
             QVERIFY2(s.spot->cursor().pixmap().cacheKey() == ui::linkCursor().pixmap().cacheKey(), qPrintable(where));
-            // Inside, near each edge, the button's face; just outside its left edge, not.
-            for (QPoint inside : {QPoint(r.left() + 3, r.center().y()), QPoint(r.right() - 3, r.center().y()),
-                                  QPoint(r.center().x(), r.top() + 3), QPoint(r.center().x(), r.bottom() - 3)}) {
+            // Inside, near each edge of the part the window shows, the button's face; just outside
+            // its left edge, not.
+            const QRect shown = r & clientOf(s);
+            for (QPoint inside : {QPoint(shown.left() + 3, shown.center().y()), QPoint(shown.right() - 3, shown.center().y()),
+                                  QPoint(shown.center().x(), shown.top() + 3), QPoint(shown.center().x(), shown.bottom() - 3)}) {
                 const QColor c = pictureAt(s, inside);
                 QVERIFY2(qAbs(c.red() - s.face.red()) + qAbs(c.green() - s.face.green()) + qAbs(c.blue() - s.face.blue()) < 60 ||
                              c.lightness() > 200, // the caption's white strokes
@@ -76,6 +92,44 @@ private slots:
             QVERIFY2(pictureAt(s, QPoint(r.left() - 3, r.center().y())) != s.face, qPrintable(where));
             // The hot spot lies above the picture: a click there reaches it.
             QCOMPARE(s.window->window()->childAt(r.center()), s.spot);
+        }
+    }
+
+    // The drawn button lies whole inside the window: on all four sides its edge lies within the
+    // client area, the face just inside it and no face beyond it. Where the hot spot reaches past
+    // the window's edge (the confirmation's 退出系统), the button takes the part that shows, with
+    // its own right edge there, rather than being cut by the window.
+    void everyDrawnButtonLiesWholeInsideItsWindow_data() {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(SpotNames)); ++i) QTest::newRow(SpotNames[i]) << i;
+    }
+
+    void everyDrawnButtonLiesWholeInsideItsWindow() {
+        QFETCH(int, index);
+        const std::vector<Spot> all = spots();
+        QCOMPARE(all.size(), std::size(SpotNames));
+        const Spot& s = all[size_t(index)];
+        const QRect client = clientOf(s);
+        const QRect r = ui::toPx(s.place);
+        const QRect shown = r & client;
+        QVERIFY(shown.width() >= r.width() - 8); // at most a few pixels past the edge
+        QVERIFY(ui::toPx(s.picturePlace).contains(shown));
+
+        struct Side {
+            const char* name;
+            QPoint edge, in, out; // on the edge, just inside it, just outside it
+        };
+        const int midX = shown.center().x(), midY = shown.center().y();
+        for (const Side& side : {Side{"left", {shown.left(), midY}, {shown.left() + 2, midY}, {shown.left() - 1, midY}},
+                                 Side{"right", {shown.right(), midY}, {shown.right() - 2, midY}, {shown.right() + 1, midY}},
+                                 Side{"top", {midX, shown.top()}, {midX, shown.top() + 2}, {midX, shown.top() - 1}},
+                                 Side{"bottom", {midX, shown.bottom()}, {midX, shown.bottom() - 2}, {midX, shown.bottom() + 1}}}) {
+            const QString where = QString::fromUtf8(side.name);
+            QVERIFY2(client.contains(side.edge), qPrintable(where));
+            const QColor edge = pictureAt(s, side.edge);
+            QVERIFY2(isEdgeOf(edge, s.face), qPrintable(where + QStringLiteral(": %1").arg(edge.name())));
+            QVERIFY2(pictureAt(s, side.in) == s.face, qPrintable(where + QStringLiteral(": %1").arg(pictureAt(s, side.in).name())));
+            if (client.contains(side.out)) QVERIFY2(!isEdgeOf(pictureAt(s, side.out), s.face), qPrintable(where));
         }
     }
 

@@ -50,6 +50,11 @@ void pick(int n, const QString& letter) {
     r.Label3(n).setCaption(key == letter ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+// What the question view shows for choice question n of loadPaper()'s paper, whose key is `key`:
+// the stem with its four options, and the key with the analysis.
+QString choiceView(int n) { return QStringLiteral("题干%1\r\n(A)甲%1\r\n(B)乙%1\r\n（C）丙%1\r\n（D）丁%1").arg(n); }
+QString choiceAnswer(int n, char key) { return QStringLiteral("答案：%1\r\n分析：分析%2").arg(QLatin1Char(key)).arg(n); }
+
 QList<int> highlighted() {
     QList<int> out;
     for (int n = 1; n <= 43; ++n)
@@ -183,12 +188,19 @@ private slots:
         QTest::addColumn<QList<int>>("clicks");
         QTest::addColumn<QString>("text1");
         QTest::addColumn<QString>("text2");
-        QTest::newRow("none: question 1 from the load") << QList<int>{} << "题干1" << "答案：A";
-        QTest::newRow("1 again") << QList<int>{1} << "题干1" << "答案：A";
-        QTest::newRow("a choice question") << QList<int>{18} << "题干18" << "答案：B";
+        QTest::newRow("none: question 1 from the load") << QList<int>{} << choiceView(1) << choiceAnswer(1, 'A');
+        QTest::newRow("1 again") << QList<int>{1} << choiceView(1) << choiceAnswer(1, 'A');
+        QTest::newRow("a choice question") << QList<int>{18} << choiceView(18) << choiceAnswer(18, 'B');
+        QTest::newRow("40: the last choice question") << QList<int>{40} << choiceView(40) << choiceAnswer(40, 'D');
         QTest::newRow("41: the stored texts as they are") << QList<int>{18, 41} << "操作题41第一行\r\n  第二行"
                                                          << "参考答案41\r\n解析";
         QTest::newRow("43 after 42") << QList<int>{42, 43} << "操作题43第一行\r\n  第二行" << "参考答案43\r\n解析";
+        // The highlight moves off the operation rows, the last row of the grid included.
+        QTest::newRow("10 after 43") << QList<int>{43, 10} << choiceView(10) << choiceAnswer(10, 'B');
+        QTest::newRow("40 after 41") << QList<int>{41, 40} << choiceView(40) << choiceAnswer(40, 'D');
+        // ... and off either block of numbers onto the other.
+        QTest::newRow("30 after 7: first block, then the second") << QList<int>{7, 30} << choiceView(30) << choiceAnswer(30, 'B');
+        QTest::newRow("7 after 30: second block, then the first") << QList<int>{30, 7} << choiceView(7) << choiceAnswer(7, 'C');
     }
     void aClickOnANumberShowsThatQuestionAndOnlyItIsHighlighted() {
         QFETCH(QList<int>, clicks);
@@ -199,12 +211,8 @@ private slots:
         Form1& r = form<Form1>();
         r.Show();
         for (int n : clicks) check::click(&r.Label2(n));
-        QVERIFY(r.Text1().Text().startsWith(text1));
-        QVERIFY(r.Text2().Text().startsWith(text2));
-        if (!clicks.isEmpty() && clicks.last() > 40) {
-            QCOMPARE(r.Text1().Text(), text1);
-            QCOMPARE(r.Text2().Text(), text2);
-        }
+        QCOMPARE(r.Text1().Text(), text1);
+        QCOMPARE(r.Text2().Text(), text2);
         QCOMPARE(highlighted(), QList<int>{clicks.isEmpty() ? 1 : clicks.last()});
         // The grid itself does not change.
         QCOMPARE(r.Label5(9).Caption() + r.Label4(9).Caption() + r.Label3(9).Caption(), QStringLiteral("BA0"));

@@ -180,7 +180,7 @@ QColor buttonFace() { return Face; }
 QColor leaveButtonFace() { return LeaveFace; }
 
 QPixmap loginPicture() {
-    EntryCanvas c(LoginPicture);
+    EntryCanvas c(LoginPicture, LoginClient);
     const QRect card(200, 110, 500, 300);
     loginScreen(c, LoginLeave, card, 20);
     c.people(QPoint(282, 268));
@@ -195,7 +195,7 @@ QPixmap loginPicture() {
 }
 
 QPixmap confirmPicture() {
-    EntryCanvas c(ConfirmPicture);
+    EntryCanvas c(ConfirmPicture, ConfirmClient);
     const QRect card(200, 96, 500, 374);
     loginScreen(c, ConfirmLeave, card, 14);
     c.text(QRect(card.left(), card.top() + 76, card.width(), 30), QStringLiteral("请核对您的考生信息"), font("黑体", 12), Muted,
@@ -233,7 +233,7 @@ QPixmap confirmPicture() {
 }
 
 QPixmap rulesPicture() {
-    EntryCanvas c(RulesPicture);
+    EntryCanvas c(RulesPicture, RulesClient);
     c.screen(QStringLiteral("二级C语言程序设计"), ClientTitle);
     c.leaveButton(RulesLeave);
 

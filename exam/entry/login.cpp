@@ -35,8 +35,8 @@ ui::MessageBoxCall unknownTicketBox(const QString& entry, QWidget* owner) {
 // ---- Form12 --------------------------------------------------------------------------------
 
 void Form12::build(ui::Design& d) {
-    d.window(QString(), {1500, 1500, 13440, 8115}, ui::Border::None);
-    auto& frame = d.frame(Frame1_, QString(), {0, 0, 13440, 8115});
+    d.window(QString(), {1500, 1500, pics::LoginClient.width, pics::LoginClient.height}, ui::Border::None);
+    auto& frame = d.frame(Frame1_, QString(), pics::LoginClient);
     frame.setBorderStyle(0);
     d.image(Image1_, pics::LoginPicture, &frame).setPicture(std::function<QPixmap()>(pics::loginPicture));
 
@@ -88,8 +88,8 @@ void Form12::Image4_Click() {
 // ---- Form13 --------------------------------------------------------------------------------
 
 void Form13::build(ui::Design& d) {
-    d.window(QString(), {1560, 1560, 13380, 7995}, ui::Border::None);
-    auto& frame = d.frame(Frame1_, QString(), {0, 0, 13380, 7995});
+    d.window(QString(), {1560, 1560, pics::ConfirmClient.width, pics::ConfirmClient.height}, ui::Border::None);
+    auto& frame = d.frame(Frame1_, QString(), pics::ConfirmClient);
     frame.setBorderStyle(0);
     d.image(Image1_, pics::ConfirmPicture, &frame).setPicture(std::function<QPixmap()>(pics::confirmPicture));
 

@@ -4,11 +4,15 @@ namespace exam::pictures {
 
 QFont pictureFont(const char* face, double points, bool bold) { return ui::toQFont({QString::fromUtf8(face), points, bold}); }
 
-Canvas::Canvas(const ui::Twips& place) : origin_(ui::toPx(place).topLeft()), pm_(ui::toPx(place).size()), p_(&pm_) {
+Canvas::Canvas(const ui::Twips& place) : Canvas(place, place) {}
+
+Canvas::Canvas(const ui::Twips& place, const ui::Twips& client)
+    : origin_(ui::toPx(place).topLeft()), pm_(ui::toPx(place).size()), p_(&pm_) {
     p_.setRenderHint(QPainter::Antialiasing);
     p_.setRenderHint(QPainter::TextAntialiasing);
     p_.translate(-origin_);
     window_ = QRect(origin_, pm_.size());
+    shown_ = window_ & ui::toPx(client);
 }
 
 QPixmap Canvas::done() {
@@ -23,7 +27,7 @@ void Canvas::text(const QRect& r, const QString& s, const QFont& f, const QColor
 }
 
 void Canvas::button(const ui::Twips& place, const QString& caption, double points, const QColor& face, const QColor& ink) {
-    const QRect r = ui::toPx(place);
+    const QRect r = ui::toPx(place) & shown_;
     p_.setRenderHint(QPainter::Antialiasing, false);
     p_.fillRect(r, face);
     p_.fillRect(QRect(r.left(), r.top(), r.width(), 1), face.lighter(140));
@@ -35,11 +39,14 @@ void Canvas::button(const ui::Twips& place, const QString& caption, double point
 }
 
 void Canvas::leaveButton(const ui::Twips& place, const QColor& face, double points) {
-    const QRect r = ui::toPx(place);
+    const QRect r = ui::toPx(place) & shown_;
+    // The edge on the button's outermost pixels, crisp as the other buttons' edges.
+    p_.setRenderHint(QPainter::Antialiasing, false);
     p_.fillRect(r, face);
     p_.setPen(face.darker(140));
     p_.setBrush(Qt::NoBrush);
     p_.drawRect(r.adjusted(0, 0, -1, -1));
+    p_.setRenderHint(QPainter::Antialiasing, true);
     // The sign and the words together, in the middle of the button.
     const QFont f = pictureFont("黑体", points, true);
     const QString words = QStringLiteral("退出系统");

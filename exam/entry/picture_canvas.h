@@ -17,6 +17,9 @@ public:
     // A picture for the place it takes in its window: a point (x, y) of the window is drawn at
     // (x - place.left, y - place.top) of the picture.
     explicit Canvas(const ui::Twips& place);
+    // The same, for a window whose client area is `client` (in twips of the window): where the
+    // picture reaches past it, the buttons are drawn within the client area.
+    Canvas(const ui::Twips& place, const ui::Twips& client);
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
@@ -28,7 +31,8 @@ public:
     void text(const QRect& r, const QString& s, const QFont& f, const QColor& c, int flags = Qt::AlignLeft | Qt::AlignVCenter);
 
     // A drawn button: a flat face with a thin darker edge and a lighter top line, the caption in
-    // bold 黑体.
+    // bold 黑体. A button whose place reaches past the shown part is drawn whole on the part of
+    // its place that shows, edge and caption included, so the window never cuts it.
     void button(const ui::Twips& place, const QString& caption, double points, const QColor& face,
                 const QColor& ink = Qt::white);
     // The 退出系统 button: the face with a power sign before the words.
@@ -39,6 +43,7 @@ private:
     QPixmap pm_;
     QPainter p_;
     QRect window_;
+    QRect shown_; // the part of the picture the window shows, in pixels of the window
 };
 
 } // namespace exam::pictures

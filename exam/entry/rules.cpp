@@ -27,8 +27,8 @@ ui::MessageBoxCall readFirstBox(QWidget* owner) {
 }
 
 void Form14::build(ui::Design& d) {
-    d.window(QString(), {1500, 1500, 13530, 8040}, ui::Border::None);
-    auto& frame = d.frame(Frame1_, QString(), {0, 0, 13530, 8040});
+    d.window(QString(), {1500, 1500, pics::RulesClient.width, pics::RulesClient.height}, ui::Border::None);
+    auto& frame = d.frame(Frame1_, QString(), pics::RulesClient);
     frame.setBorderStyle(0);
     d.image(Image1_, pics::RulesPicture, &frame).setPicture(std::function<QPixmap()>(pics::rulesPicture));
 
