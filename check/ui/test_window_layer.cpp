@@ -144,6 +144,20 @@ private slots:
         QVERIFY(p.window()->testAttribute(Qt::WA_WState_Created));
     }
 
+    // Show brings a minimized window back as it was before it was minimized.
+    void showBringsAMinimizedWindowBack() {
+        Probe& p = ui::form<Probe>();
+        for (const Qt::WindowState before : {Qt::WindowNoState, Qt::WindowMaximized}) {
+            p.Show();
+            p.window()->setWindowState(before);
+            p.window()->setWindowState(p.window()->windowState() | Qt::WindowMinimized);
+            QVERIFY(p.window()->isMinimized());
+            p.Show();
+            QVERIFY(!p.window()->isMinimized());
+            QCOMPARE(p.window()->windowState() & ~Qt::WindowActive, Qt::WindowStates(before));
+        }
+    }
+
     void unloadingInsideOwnHandlerIsSafe() {
         Probe& p = ui::form<Probe>();
         p.Show();
