@@ -1,9 +1,16 @@
 // The clock of the window timers: the virtual clock's ticks in time order with exact intervals,
-// timers switched, restarted and unloaded by handlers, and the move between clocks.
+// timers switched, restarted and unloaded by handlers, the move between clocks, and timers
+// switched off on the real clock.
 
 #include "support/harness.h"
 
 namespace {
+
+// The virtual time now; -1 on the real clock.
+qint64 now() {
+    const auto* v = dynamic_cast<const ui::VirtualClock*>(&ui::clock());
+    return v ? v->now() : -1;
+}
 
 // A window with a fast and a slow timer; every tick is logged with the virtual time it came at.
 class Ticker : public ui::Form {
@@ -19,11 +26,11 @@ protected:
     void build(ui::Design& d) override {
         d.window(QStringLiteral("Ticker"), {0, 0, 3000, 2000}, ui::Border::FixedSingle);
         d.timer(Slow_, 63000).Tick = [this] {
-            log << QStringLiteral("slow@%1").arg(check::virtualClock().now());
+            log << QStringLiteral("slow@%1").arg(now());
             if (onSlow) onSlow();
         };
         d.timer(Fast_, 1000).Tick = [this] {
-            log << QStringLiteral("fast@%1").arg(check::virtualClock().now());
+            log << QStringLiteral("fast@%1").arg(now());
             if (onFast) onFast();
         };
     }
@@ -145,6 +152,34 @@ private slots:
         QCOMPARE(t.log, QStringList{"fast@1000"});
         t.Unload();
         QVERIFY(v.running().empty());
+        check::settle();
+    }
+
+    // The program's own clock, on real time: a timer switched off, or one whose window is
+    // unloaded, never ticks again. (Milliseconds of waiting: intervals of 1 ms, so that a timer
+    // left running would tick dozens of times meanwhile.)
+    void onTheRealClockATimerSwitchedOffTicksNoMore() {
+        Ticker& t = ui::form<Ticker>();
+        t.Load();
+        t.Slow().setEnabled(false);
+        ui::useRealClock();
+        for (const bool unload : {false, true}) {
+            t.log.clear();
+            t.Fast().setInterval(1);
+            t.Fast().setEnabled(true);
+            QTRY_VERIFY(!t.log.isEmpty()); // it runs on real time
+            if (unload) t.Unload();
+            else t.Fast().setEnabled(false);
+            const qsizetype ticks = t.log.size();
+            QTest::qWait(40);
+            QCOMPARE(t.log.size(), ticks);
+            QVERIFY(ui::clock().running().empty());
+            if (!unload) {
+                t.Fast().setInterval(2); // a new interval does not switch it on
+                QTest::qWait(20);
+                QCOMPARE(t.log.size(), ticks);
+            }
+        }
         check::settle();
     }
 };
