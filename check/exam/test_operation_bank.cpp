@@ -238,6 +238,44 @@ private slots:
         const bool named = std::any_of(problems.begin(), problems.end(), [&](const QString& p) { return p.contains(problem); });
         QVERIFY2(named, qPrintable(problems.join(QLatin1Char('\n'))));
     }
+
+    // A record lost, added or of another title is one problem where it stands, beside the count
+    // when that changes: the records after it are checked against their own papers, not each
+    // reported as out of place.
+    void oneDamagedRecordIsOneProblem_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("problems");
+        QTest::newRow("the first one lost") << "drop" << 0 << 2;
+        QTest::newRow("one lost in the middle") << "drop" << 9 << 2;
+        QTest::newRow("the last one lost") << "drop" << 19 << 1;
+        QTest::newRow("one added") << "add" << 3 << 2;
+        QTest::newRow("one of another title") << "rename" << 12 << 1;
+    }
+    void oneDamagedRecordIsOneProblem() {
+        QFETCH(QString, how);
+        QFETCH(int, at);
+        QFETCH(int, problems);
+        OperationBank bank = shippedBank();
+        auto& records = bank.records;
+        int line = 9999; // of the record that now stands wrong
+        if (how == QLatin1String("drop")) {
+            records.erase(records.begin() + at);
+            line = at < int(records.size()) ? records[size_t(at)].line : 0;
+        } else if (how == QLatin1String("add")) {
+            OperationRecord extra = records[size_t(at)];
+            extra.key = QStringLiteral("全真模拟试题（第99套）");
+            extra.line = line;
+            records.insert(records.begin() + at, extra);
+        } else {
+            records[size_t(at)].key = QStringLiteral("全真模拟试题（第99套）");
+            line = records[size_t(at)].line;
+        }
+        const QStringList found = validateOperationBank(bank);
+        QVERIFY2(found.size() == problems, qPrintable(found.join(QLatin1Char('\n'))));
+        for (const QString& p : found)
+            if (p.startsWith(QStringLiteral("第 "))) QVERIFY2(line > 0 && p.startsWith(QStringLiteral("第 %1 行：").arg(line)), qPrintable(p));
+    }
 };
 
 NCRE_TEST_MAIN(OperationBankTest)

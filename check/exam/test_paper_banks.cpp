@@ -18,20 +18,46 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
-// A sound bank file holding `papers`, every question with a stem of two lines, options with the
-// paper's prefixes, a key and an analysis; texts name their paper and question.
+// Question k of the p-th paper of bankFile(): a stem of two lines, options with the paper's
+// prefixes, a key and an analysis; texts name their paper and question.
+QString questionText(int p, int k) {
+    QString out = QStringLiteral("@q %1\n@stem\n|卷%2题%3 有以下程序 \n|  x = a & b;\n").arg(k).arg(p).arg(k);
+    for (const char* letter : {"A", "B", "C", "D"})
+        out += QStringLiteral("@%1\n|（%1）卷%2选项%3\n").arg(QLatin1String(letter)).arg(p).arg(k);
+    out += QStringLiteral("@key %1\n@analysis\n|分析%2-%3\n\n").arg(QChar(u'A' + k % 4)).arg(p).arg(k);
+    return out;
+}
+
+// A sound bank file holding `papers`, each with its 40 questions.
 QString bankFile(const QStringList& papers) {
     QString out = QStringLiteral("# test bank\n");
     for (int p = 0; p < papers.size(); ++p) {
         out += QStringLiteral("@paper \"%1\"\n").arg(papers[p]);
-        for (int k = 1; k <= PaperQuestions; ++k) {
-            out += QStringLiteral("@q %1\n@stem\n|卷%2题%3 有以下程序 \n|  x = a & b;\n").arg(k).arg(p).arg(k);
-            for (const char* letter : {"A", "B", "C", "D"})
-                out += QStringLiteral("@%1\n|（%1）卷%2选项%3\n").arg(QLatin1String(letter)).arg(p).arg(k);
-            out += QStringLiteral("@key %1\n@analysis\n|分析%2-%3\n\n").arg(QChar(u'A' + k % 4)).arg(p).arg(k);
-        }
+        for (int k = 1; k <= PaperQuestions; ++k) out += questionText(p, k);
     }
     return out;
+}
+
+// The number of the line where `snippet` (one or more whole lines) first begins in `file`;
+// 0 when it is not there.
+int lineOf(const QString& file, const QString& snippet) {
+    const qsizetype at = ("\n" + file).indexOf("\n" + snippet);
+    return at < 0 ? 0 : int(file.left(at).count(QLatin1Char('\n'))) + 1;
+}
+
+// `bytes` with line `line` (from 1) replaced by `with` ("" drops the line; "\n" inside adds lines).
+QByteArray withLine(const QByteArray& bytes, int line, const QByteArray& with) {
+    QList<QByteArray> lines = bytes.split('\n');
+    if (with.isEmpty()) lines.removeAt(line - 1);
+    else lines[line - 1] = with;
+    return lines.join('\n');
+}
+
+// The number of the first line of `bytes` that reads `text` exactly; 0 when there is none.
+int firstLine(const QByteArray& bytes, const QByteArray& text) {
+    const QList<QByteArray> lines = bytes.split('\n');
+    const qsizetype at = lines.indexOf(text);
+    return at < 0 ? 0 : int(at) + 1;
 }
 
 PaperBank build(const QString& file, const QStringList& papers, QStringList* problems) {
@@ -168,6 +194,115 @@ private slots:
         QVERIFY2(problems.first().contains(problem), qPrintable(problems.first()));
         QVERIFY2(problems.first().startsWith(QStringLiteral("第 ")) || problems.first().startsWith(QStringLiteral("文件结尾")),
                  qPrintable(problems.first()));
+    }
+
+    // One damaged record is one problem, named at its line (a part missing from a question at the
+    // question's @q): the questions and papers after it are read as the sound ones they are, not
+    // reported as misnumbered, and a question already reported is not reported again as lacking
+    // the part that was damaged.
+    void oneDamageIsOneProblem_data() {
+        QTest::addColumn<QString>("from"); // its first occurrence is replaced ...
+        QTest::addColumn<QString>("to");   // ... by this
+        QTest::addColumn<QString>("named"); // where the named line begins in the damaged file
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("a key that is no letter") << "|（D）卷0选项5\n@key B\n" << "|（D）卷0选项5\n@key 2\n" << "@key 2"
+                                                 << "@key 的答案须为 A、B、C、D 之一";
+        QTest::newRow("a key with a text") << "@key C\n" << "@key C\n|C\n" << "@key C\n|C" << "@key 的答案须为";
+        QTest::newRow("an option missing") << "@C\n|（C）卷0选项7\n" << "" << "@q 7\n" << "第 7 题缺少 @C";
+        QTest::newRow("the analysis missing") << "@analysis\n|分析0-9\n" << "" << "@q 9\n" << "第 9 题缺少 @analysis";
+        QTest::newRow("an option without its prefix") << "|（C）卷0选项3" << "|C卷0选项3" << "@C\n|C卷0选项3" << "选项 C 不以";
+        QTest::newRow("an option twice") << "@B\n|（B）卷0选项4\n" << "@B\n|（B）卷0选项4\n@B\n|（B）又一个\n"
+                                         << "@B\n|（B）又一个" << "第 4 题的 @B 重复";
+        QTest::newRow("a stem without its text") << "@stem\n|卷0题6 有以下程序 \n|  x = a & b;\n" << "@stem\n"
+                                                 << "@stem\n@A\n|（A）卷0选项6" << "@stem 不带参数";
+        QTest::newRow("an empty line in a text") << "|分析0-11\n" << "|分析0-11\n|\n" << "@analysis\n|分析0-11"
+                                                 << "第 11 题的 @analysis 有空文本或空行";
+        QTest::newRow("an unknown directive") << "@key C\n" << "@key C\n@note x\n" << "@note x" << "无法识别的指令 @note";
+        QTest::newRow("a misspelt directive") << "@analysis\n|分析0-12\n" << "@analysys\n|分析0-12\n" << "@analysys"
+                                              << "无法识别的指令 @analysys";
+        QTest::newRow("a question misnumbered") << "@q 13\n" << "@q 14\n" << "@q 14\n@stem\n|卷0题13" << "题号应为 13，却是 14";
+        QTest::newRow("a number that is no number") << "@q 13\n" << "@q x\n" << "@q x" << "@q 需要一个题号";
+        QTest::newRow("a question missing") << questionText(0, 15) << "" << "@q 16\n" << "题号应为 15，却是 16";
+        QTest::newRow("a question twice") << questionText(0, 15)
+                                          << questionText(0, 15) + QString(questionText(0, 15)).replace("卷0题15", "又一题")
+                                          << "@q 15\n@stem\n|又一题" << "题号应为 16，却是 15";
+        QTest::newRow("an @q line missing") << "@q 17\n" << "" << "@stem\n|卷0题17" << "第 16 题的 @stem 重复";
+        QTest::newRow("the first @q line missing") << "@q 1\n" << "" << "@stem\n|卷0题1" << "@stem 前没有 @q";
+        QTest::newRow("a paper misnamed") << "@paper \"甲卷\"" << "@paper \"丙卷\"" << "@paper \"丙卷\""
+                                          << "试卷应为“甲卷”，却是“丙卷”";
+        QTest::newRow("a paper without its name") << "@paper \"乙卷\"" << "@paper" << "@paper\n" << "@paper 需要一个试卷名";
+        QTest::newRow("a paper's last question missing") << questionText(0, 40) << "" << "@paper \"乙卷\""
+                                                         << "试卷“甲卷”只有 39 道题，应为 40 道";
+        QTest::newRow("the file's last question missing") << questionText(1, 40) << "" << "@analysis\n|分析1-39"
+                                                          << "试卷“乙卷”只有 39 道题，应为 40 道";
+    }
+    void oneDamageIsOneProblem() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, named);
+        QFETCH(QString, problem);
+        const QStringList papers{QStringLiteral("甲卷"), QStringLiteral("乙卷")};
+        QString file = bankFile(papers);
+        const qsizetype at = file.indexOf(from);
+        QVERIFY2(at >= 0, qPrintable(from));
+        file.replace(at, from.size(), to);
+        QStringList problems;
+        QVERIFY(build(file, papers, &problems).empty());
+        QVERIFY2(problems.size() == 1, qPrintable(QStringLiteral("%1 problems:\n").arg(problems.size()) + problems.join('\n')));
+        const int line = lineOf(file, named);
+        QVERIFY2(line > 0, qPrintable(named));
+        const QString where = QStringLiteral("第 %1 行：").arg(line);
+        QVERIFY2(problems.first().startsWith(where), qPrintable(where + " / " + problems.first()));
+        QVERIFY2(problems.first().contains(problem), qPrintable(problems.first()));
+    }
+
+    // The same on copies of the shipped files with one line changed: the report names the file and
+    // the line, and counts no further problems.
+    void oneDamagedLineOfAShippedFile_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("line"); // the first line that reads so ...
+        QTest::addColumn<QByteArray>("with"); // ... is replaced by this ("" drops it)
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("form11: a key in lower case") << Form11File << QByteArray("@key B") << QByteArray("@key b")
+                                                     << "@key 的答案须为 A、B、C、D 之一";
+        QTest::newRow("form11: a question misnumbered") << Form11File << QByteArray("@q 20") << QByteArray("@q 21")
+                                                        << "题号应为 20，却是 21";
+        QTest::newRow("form11: an @q line dropped") << Form11File << QByteArray("@q 30") << QByteArray() << "第 29 题的 @stem 重复";
+        QTest::newRow("form11: a misspelt option") << Form11File << QByteArray("@C") << QByteArray("@c") << "无法识别的指令 @c";
+        QTest::newRow("form25: a key in lower case") << Form25File << QByteArray("@key A") << QByteArray("@key a")
+                                                     << "@key 的答案须为 A、B、C、D 之一";
+        QTest::newRow("form25: an analysis without its text") << Form25File << QByteArray("@analysis")
+                                                              << QByteArray("@analysis x") << "@analysis 不带参数";
+    }
+    void oneDamagedLineOfAShippedFile() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, with);
+        QFETCH(QString, problem);
+        QFile shipped(content::contentDir() + QLatin1Char('/') + file);
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QByteArray bytes = shipped.readAll();
+        const int at = firstLine(bytes, line);
+        QVERIFY2(at > 0, line.constData());
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("exam")));
+        QFile damaged(dir.filePath(file));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(withLine(bytes, at, with));
+        damaged.close();
+        const QByteArray before = qgetenv("NCRE2C_CONTENT_DIR");
+        qputenv("NCRE2C_CONTENT_DIR", QFile::encodeName(dir.path()));
+        const qsizetype reported = content::contentProblems().size();
+        const PaperBank bank = loadPaperBank(file, file == Form11File ? form11Papers() : form25Papers());
+        qputenv("NCRE2C_CONTENT_DIR", before);
+        QVERIFY(bank.empty());
+        const QStringList now = content::contentProblems().mid(reported);
+        QCOMPARE(now.size(), 1);
+        // A dropped line leaves the next one in its place, so the damage is at that number either way.
+        const QString where = QStringLiteral("%1：第 %2 行：").arg(file).arg(at);
+        QVERIFY2(now[0].startsWith(where), qPrintable(now[0]));
+        QVERIFY2(now[0].contains(problem), qPrintable(now[0]));
+        QVERIFY2(!now[0].contains(QStringLiteral("另有")), qPrintable(now[0]));
     }
 
     // A file that cannot be read is one problem naming it, and an empty bank.

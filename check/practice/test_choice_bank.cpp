@@ -42,6 +42,29 @@ const QByteArray Rules = "@section \"程序设计基本概念\" \"算法\"\n" + 
                                                  "@q 6\n@key A\n@analysis\n|   又六\n"
                                                  "@q 20\n@key D\n";
 
+// Question k of the damage fixture below: stem "k.<name>k", options "(A)<name>kA" .., key and
+// analysis.
+QByteArray numbered(int k, const char* name) {
+    const QByteArray stem = name + QByteArray::number(k), key(1, "ABCD"[k % 4]), analysis = "析" + stem;
+    return question(k, stem.constData(), key.constData(), analysis.constData());
+}
+
+// Two sections, of six and three questions, every question whole.
+QByteArray damageFixture() {
+    QByteArray out = "@section \"甲\" \"乙\"\n";
+    for (int k = 1; k <= 6; ++k) out += numbered(k, "题");
+    out += "@section \"甲\" \"丙\"\n";
+    for (int k = 1; k <= 3; ++k) out += numbered(k, "丙");
+    return out;
+}
+
+// The number of the line where `snippet` (one or more whole lines) first begins in `file`;
+// 0 when it is not there.
+int lineOf(const QByteArray& file, const QByteArray& snippet) {
+    const qsizetype at = ("\n" + file).indexOf("\n" + snippet);
+    return at < 0 ? 0 : int(file.left(at).count('\n')) + 1;
+}
+
 } // namespace
 
 class ChoiceBankTest : public QObject {
@@ -175,6 +198,123 @@ private slots:
         QVERIFY2(!problems.isEmpty(), "no problem found");
         QVERIFY2(problems.first().contains(problem), qPrintable(problems.join('\n')));
         QVERIFY2(problems.first().startsWith(QStringLiteral("fixture.txt：第 ")), qPrintable(problems.first()));
+    }
+
+    // One damaged record is one problem, named at its line (a part missing from a question at the
+    // question's @q): the questions after it keep their numbers, the parts after a lost @q line
+    // are not each reported, and a question already reported is not reported again for the part
+    // that was damaged.
+    void oneDamageIsOneProblem_data() {
+        QTest::addColumn<QByteArray>("from"); // its first occurrence is replaced ...
+        QTest::addColumn<QByteArray>("to");   // ... by this
+        QTest::addColumn<QByteArray>("named"); // where the named line begins in the damaged file
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("a key that is no letter") << QByteArray("@key D\n") << QByteArray("@key 4\n") << QByteArray("@key 4")
+                                                 << "A、B、C、D";
+        QTest::newRow("an option missing") << QByteArray("@C\n|(C)题2C\n") << QByteArray() << QByteArray("@q 2\n")
+                                           << "第 2 题缺少选项 C";
+        QTest::newRow("an option twice") << QByteArray("@B\n|(B)题2B\n") << QByteArray("@B\n|(B)题2B\n@B\n|(B)又一个\n")
+                                         << QByteArray("@B\n|(B)又一个") << "第 2 题的选项 B 重复";
+        QTest::newRow("a stem twice") << QByteArray("@stem\n|4.题4\n") << QByteArray("@stem\n|4.题4\n@stem\n|4.又一题\n")
+                                      << QByteArray("@stem\n|4.又一题") << "第 4 题的题干重复";
+        QTest::newRow("a stem without its number") << QByteArray("|2.题2\n") << QByteArray("|题2\n") << QByteArray("@q 2\n")
+                                                   << "第 2 题的题干没有以题号开头的行";
+        QTest::newRow("a stem missing") << QByteArray("@stem\n|6.题6\n") << QByteArray() << QByteArray("@q 6\n")
+                                        << "第 6 题有选项而没有题干";
+        QTest::newRow("an unknown directive") << QByteArray("@key C\n") << QByteArray("@key C\n@note x\n")
+                                              << QByteArray("@note x") << "无法识别的指令 @note";
+        QTest::newRow("a misspelt stem") << QByteArray("@stem\n|5.题5\n") << QByteArray("@stam\n|5.题5\n")
+                                         << QByteArray("@stam") << "无法识别的指令 @stam";
+        QTest::newRow("a misspelt option") << QByteArray("@A\n|(A)题5A\n") << QByteArray("@a\n|(A)题5A\n")
+                                           << QByteArray("@a\n") << "无法识别的指令 @a";
+        QTest::newRow("an option without its text") << QByteArray("@D\n|(D)题3D\n") << QByteArray("@D\n")
+                                                    << QByteArray("@D\n@key") << "@D 不带参数，其后须有文本行";
+        QTest::newRow("a question misnumbered") << QByteArray("@q 3\n") << QByteArray("@q 4\n")
+                                                << QByteArray("@q 4\n@stem\n|3.题3") << "题干编号应为 3，却是 4";
+        QTest::newRow("a number that is no number") << QByteArray("@q 3\n") << QByteArray("@q x\n") << QByteArray("@q x")
+                                                    << "正整数题号";
+        QTest::newRow("a question missing") << numbered(3, "题") << QByteArray() << QByteArray("@q 4\n")
+                                            << "题干编号应为 3，却是 4";
+        QTest::newRow("a question twice") << numbered(3, "题") << numbered(3, "题") + numbered(3, "又")
+                                          << QByteArray("@q 3\n@stem\n|3.又3") << "题干编号应为 4，却是 3";
+        QTest::newRow("an @q line missing") << QByteArray("@q 5\n") << QByteArray() << QByteArray("@stem\n|5.题5")
+                                            << "第 4 题的题干重复";
+        QTest::newRow("a section's first @q line missing") << QByteArray("@q 1\n") << QByteArray()
+                                                           << QByteArray("@stem\n|1.题1") << "@stem 前没有 @q";
+        QTest::newRow("a section without its name") << QByteArray("@section \"甲\" \"丙\"") << QByteArray("@section \"甲\"")
+                                                    << QByteArray("@section \"甲\"\n") << "两个参数";
+        QTest::newRow("a section twice") << QByteArray("@section \"甲\" \"丙\"") << QByteArray("@section \"甲\" \"乙\"")
+                                         << QByteArray("@section \"甲\" \"乙\"\n@q 1\n@stem\n|1.丙1") << "重复出现";
+    }
+    void oneDamageIsOneProblem() {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QByteArray, named);
+        QFETCH(QString, problem);
+        QByteArray file = damageFixture();
+        fixture(file); // sound before the damage
+        const qsizetype at = file.indexOf(from);
+        QVERIFY2(at >= 0, from.constData());
+        file.replace(at, from.size(), to);
+        QStringList problems;
+        fixture(file, &problems);
+        QVERIFY2(problems.size() == 1, qPrintable(QStringLiteral("%1 problems:\n").arg(problems.size()) + problems.join('\n')));
+        const int line = lineOf(file, named);
+        QVERIFY2(line > 0, named.constData());
+        QVERIFY2(problems.first().startsWith(QStringLiteral("fixture.txt：第 %1 行：").arg(line)), qPrintable(problems.first()));
+        QVERIFY2(problems.first().contains(problem), qPrintable(problems.first()));
+    }
+
+    // The same on a copy of a shipped file with one line changed: one report, naming the file and
+    // the line, that counts no further problems.
+    void oneDamagedLineOfAShippedFile_data() {
+        QTest::addColumn<QByteArray>("line"); // the first line of choice/form6.txt that reads so ...
+        QTest::addColumn<QByteArray>("with"); // ... is replaced by this ("" drops it)
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("a key in lower case") << QByteArray("@key C") << QByteArray("@key c") << "A、B、C、D";
+        QTest::newRow("a number that is no number") << QByteArray("@q 2") << QByteArray("@q 二") << "正整数题号";
+        QTest::newRow("a question misnumbered") << QByteArray("@q 7") << QByteArray("@q 8") << "题干编号应为 7，却是 8";
+        QTest::newRow("an @q line dropped") << QByteArray("@q 3") << QByteArray() << "第 2 题的题干重复";
+        QTest::newRow("a misspelt stem") << QByteArray("@stem") << QByteArray("@stems") << "无法识别的指令 @stems";
+        QTest::newRow("a section without its name") << QByteArray("@section \"程序设计基本概念\" \"算法\"")
+                                                    << QByteArray("@section \"程序设计基本概念\"") << "两个参数";
+    }
+    void oneDamagedLineOfAShippedFile() {
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, with);
+        QFETCH(QString, problem);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("choice")));
+        const QString damagedFile = form6BankFiles().first();
+        int at = 0;
+        for (const QString& name : form6BankFiles()) {
+            QFile shipped(content::contentDir() + QLatin1Char('/') + name);
+            QVERIFY(shipped.open(QIODevice::ReadOnly));
+            QList<QByteArray> lines = shipped.readAll().split('\n');
+            if (name == damagedFile) {
+                at = int(lines.indexOf(line)) + 1;
+                QVERIFY2(at > 0, line.constData());
+                if (with.isEmpty()) lines.removeAt(at - 1);
+                else lines[at - 1] = with;
+            }
+            QFile copy(dir.path() + QLatin1Char('/') + name);
+            QVERIFY(copy.open(QIODevice::WriteOnly));
+            copy.write(lines.join('\n'));
+        }
+        const QByteArray saved = qgetenv("NCRE2C_CONTENT_DIR");
+        qputenv("NCRE2C_CONTENT_DIR", dir.path().toLocal8Bit());
+        content::contentProblems().clear();
+        const ChoiceBank bank = loadChoiceBank(form6BankFiles(), form6FileExtents());
+        qputenv("NCRE2C_CONTENT_DIR", saved);
+        const QStringList reported = content::contentProblems();
+        content::contentProblems().clear();
+        QVERIFY(bank.empty());
+        QCOMPARE(reported.size(), 1);
+        // A dropped line leaves the next one in its place, so the damage is at that number either way.
+        QVERIFY2(reported[0].startsWith(QStringLiteral("%1：第 %2 行：").arg(damagedFile).arg(at)), qPrintable(reported[0]));
+        QVERIFY2(reported[0].contains(problem), qPrintable(reported[0]));
+        QVERIFY2(!reported[0].contains(QStringLiteral("另有")), qPrintable(reported[0]));
     }
 
     void stemsWithAFigureOrWithoutAStopAreSound() {

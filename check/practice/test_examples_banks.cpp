@@ -88,6 +88,27 @@ QByteArray shippedFile(const QString& relative) {
 
 int lineCount(const QString& text) { return int(text.count(CrLf)) + 1; }
 
+// Damages the entries of a bank as one damaged record of its file would: "drop" loses entry
+// `at`, "add" puts one of a chapter without exercises before it, "rename" gives it another
+// chapter. Gives the line of the entry that now stands wrong (for "drop", the one that took the
+// lost one's place; 0 when none does).
+template <class Entry>
+int damageEntries(std::vector<Entry>& entries, const QString& how, size_t at) {
+    if (how == QLatin1String("drop")) {
+        entries.erase(entries.begin() + qsizetype(at));
+        return at < entries.size() ? entries[at].line : 0;
+    }
+    if (how == QLatin1String("add")) {
+        Entry e = entries[at];
+        e.Chapter = QStringLiteral("位运算");
+        e.line = 9999;
+        entries.insert(entries.begin() + qsizetype(at), e);
+        return e.line;
+    }
+    entries[at].Chapter = QStringLiteral("位运算");
+    return entries[at].line;
+}
+
 } // namespace
 
 class ExampleBanksTest : public QObject {
@@ -274,6 +295,45 @@ private slots:
         QVERIFY(!validateProgrammingBank(tasks).isEmpty());
         tasks.tasks.pop_back();
         QVERIFY(validateProgrammingBank(tasks).size() >= 2);
+    }
+
+    // One exercise lost, added or changed is one problem where it stands, beside the count when
+    // that changes: the exercises after it are checked against their own rows of the table, not
+    // each reported as out of place.
+    void oneDamagedExerciseIsOneProblem_data() {
+        QTest::addColumn<bool>("programming");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("problems");
+        for (const bool programming : {false, true}) {
+            const QString bank = programming ? QStringLiteral("programming: ") : QStringLiteral("error correction: ");
+            QTest::newRow(qPrintable(bank + "the first one lost")) << programming << "drop" << 0 << 2;
+            QTest::newRow(qPrintable(bank + "one lost in the middle")) << programming << "drop" << 7 << 2;
+            QTest::newRow(qPrintable(bank + "the last one lost")) << programming << "drop" << 22 << 1;
+            QTest::newRow(qPrintable(bank + "one added")) << programming << "add" << 5 << 2;
+            QTest::newRow(qPrintable(bank + "one of another chapter")) << programming << "rename" << 9 << 1;
+        }
+    }
+    void oneDamagedExerciseIsOneProblem() {
+        QFETCH(bool, programming);
+        QFETCH(QString, how);
+        QFETCH(int, at);
+        QFETCH(int, problems);
+        QStringList found;
+        int line = 0;
+        if (programming) {
+            ProgrammingBank bank = programmingFrom(shippedFile(ProgrammingFile));
+            line = damageEntries(bank.tasks, how, size_t(at));
+            found = validateProgrammingBank(bank);
+        } else {
+            ErrorFixBank bank = errorFixFrom(shippedFile(ErrorFixFile));
+            line = damageEntries(bank.exercises, how, size_t(at));
+            found = validateErrorFixBank(bank);
+        }
+        QVERIFY2(found.size() == problems, qPrintable(found.join(QLatin1Char('\n'))));
+        // Every problem with a line names the damaged place.
+        for (const QString& p : found)
+            if (p.startsWith(QStringLiteral("第 "))) QVERIFY2(line > 0 && p.startsWith(QStringLiteral("第 %1 行：").arg(line)), qPrintable(p));
     }
 
     // ---- the shipped files -------------------------------------------------------------

@@ -128,6 +128,17 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 
 int lineCount(const QString& s) { return int(s.count(QStringLiteral("\r\n"))) + 1; }
 
+// The number of the line where `snippet` (one or more whole lines) first begins in `file`;
+// 0 when it is not there.
+int lineOf(const QByteArray& file, const QByteArray& snippet) {
+    const qsizetype at = ("\n" + file).indexOf("\n" + snippet);
+    return at < 0 ? 0 : int(file.left(at).count('\n')) + 1;
+}
+
+// The third question of 数据结构与算法/算法 in fillin-basics.txt, as written there.
+const QByteArray BasicsQuestion3 = "@q 3\n@stem\n|   3.一个算法通常由两种基本要素组成：一是对数据对象的运算和操作，二是算法的______。\n"
+                                   "@key\n|正确答案是：控制结构\n";
+
 } // namespace
 
 class FillInBankTest : public QObject {
@@ -333,6 +344,66 @@ private slots:
         QVERIFY2(problems[0].what.contains(says), qPrintable(problems[0].text()));
         QVERIFY(bank.sections.empty());
         QVERIFY(!bank.FindFillInAnswer(DS, QStringLiteral("算法"), 1));
+    }
+
+    // One damage in a section or in the order of the sections is one problem, named at the
+    // damaged line: the questions and sections after it are not all reported as out of place. A
+    // question more or fewer also leaves the file's count wrong, which is told besides.
+    void oneDamageIsOneProblemAtItsLine_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("from");  // its first occurrence is replaced ...
+        QTest::addColumn<QByteArray>("to");    // ... by this
+        QTest::addColumn<QByteArray>("named"); // where the named line begins in the damaged file
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<int>("others"); // the further problems counted
+        const QString basics = QStringLiteral("practice/fillin-basics.txt");
+        const QString c = QStringLiteral("practice/fillin-c.txt");
+        QTest::newRow("a question misnumbered") << basics << QByteArray("@q 3\n") << QByteArray("@q 4\n")
+                                                << QByteArray("@q 4\n@stem\n|   3.") << "的题号 4 不连续，应为 3" << 0;
+        QTest::newRow("a question missing") << basics << BasicsQuestion3 << QByteArray() << QByteArray("@q 4\n")
+                                            << "的题号 4 不连续，应为 3" << 1;
+        QTest::newRow("a question twice") << basics << BasicsQuestion3 << BasicsQuestion3 + BasicsQuestion3
+                                          << BasicsQuestion3 + "@q 4\n" // the second one
+                                          << "的题号 3 不连续，应为 4" << 1;
+        QTest::newRow("a section of a later chapter") << c << QByteArray("@section \"C程序设计的初步知识\" \"整型数据\"")
+                                                      << QByteArray("@section \"文件\" \"整型数据\"")
+                                                      << QByteArray("@section \"文件\" \"整型数据\"") << "的位置不对" << 0;
+        QTest::newRow("a section of an earlier chapter") << c << QByteArray("@section \"顺序结构\" \"数据输出\"")
+                                                         << QByteArray("@section \"程序设计基本概念\" \"数据输出\"")
+                                                         << QByteArray("@section \"程序设计基本概念\" \"数据输出\"") << "的位置不对" << 0;
+    }
+    void oneDamageIsOneProblemAtItsLine() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QByteArray, named);
+        QFETCH(QString, says);
+        QFETCH(int, others);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        int line = 0;
+        for (const QString& f : FillInFiles) {
+            QByteArray bytes = readShipped(f);
+            QVERIFY(!bytes.isEmpty());
+            if (f == file) {
+                const qsizetype at = bytes.indexOf(from);
+                QVERIFY2(at >= 0, from.constData());
+                bytes.replace(at, from.size(), to);
+                line = lineOf(bytes, named);
+                QVERIFY2(line > 0, named.constData());
+            }
+            QVERIFY(writeFile(dir.filePath(f), bytes));
+        }
+        const ContentDirOverride over(dir.path());
+        std::vector<FillInProblem> problems;
+        QVERIFY(loadFillInBank(&problems).sections.empty());
+        QCOMPARE(int(problems.size()), 1);
+        QCOMPARE(problems[0].file, file);
+        const QString& what = problems[0].what;
+        QVERIFY2(what.startsWith(QStringLiteral("第 %1 行：").arg(line)), qPrintable(what));
+        QVERIFY2(what.contains(says), qPrintable(what));
+        const QString count = QStringLiteral("（另有 %1 处问题）").arg(others);
+        QVERIFY2(others == 0 ? !what.contains(QStringLiteral("另有")) : what.endsWith(count), qPrintable(what));
     }
 
     void eachDamagedFileIsReportedOnce() {

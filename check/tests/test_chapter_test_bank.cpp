@@ -193,6 +193,48 @@ private slots:
         QVERIFY(validateChapterTestBank(noFigure).value(0).contains(QStringLiteral("“指针”第 6 题的题号应在题干第 6 行")));
     }
 
+    // A chapter lost, added or of another name is one problem where it stands, beside the count
+    // when that changes: the chapters after it are checked against their own rows of the table,
+    // not each reported as out of place.
+    void oneDamagedChapterIsOneProblem_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("problems");
+        QTest::newRow("the first one lost") << "drop" << 0 << 2;
+        QTest::newRow("one lost in the middle") << "drop" << 10 << 2;
+        QTest::newRow("the last one lost") << "drop" << 19 << 1;
+        QTest::newRow("one added") << "add" << 4 << 2;
+        QTest::newRow("one of another name") << "rename" << 13 << 1;
+        QTest::newRow("one of the other window") << "window" << 8 << 1;
+    }
+    void oneDamagedChapterIsOneProblem() {
+        QFETCH(QString, how);
+        QFETCH(int, at);
+        QFETCH(int, problems);
+        ChapterTestBank bank = loadChapterTestBank(nullptr);
+        auto& chapters = bank.chapters;
+        QCOMPARE(int(chapters.size()), 20);
+        int line = 9999; // of the chapter that now stands wrong
+        if (how == QLatin1String("drop")) {
+            chapters.erase(chapters.begin() + at);
+            line = at < int(chapters.size()) ? chapters[size_t(at)].line : 0;
+        } else if (how == QLatin1String("add")) {
+            TestBankChapter extra = chapters[size_t(at)];
+            extra.name = QStringLiteral("不是一章");
+            extra.line = line;
+            chapters.insert(chapters.begin() + at, extra);
+        } else {
+            TestBankChapter& c = chapters[size_t(at)];
+            if (how == QLatin1String("rename")) c.name = QStringLiteral("不是一章");
+            else c.window = c.window == TestWindowId::Form4 ? TestWindowId::Form29 : TestWindowId::Form4;
+            line = c.line;
+        }
+        const QStringList found = validateChapterTestBank(bank);
+        QVERIFY2(found.size() == problems, qPrintable(found.join('\n')));
+        for (const QString& p : found)
+            if (p.startsWith(QStringLiteral("第 "))) QVERIFY2(line > 0 && p.startsWith(QStringLiteral("第 %1 行：").arg(line)), qPrintable(p));
+    }
+
     void aMissingFileIsOneProblemAndAnEmptyBank() {
         QTemporaryDir empty;
         const QByteArray keep = qgetenv("NCRE2C_CONTENT_DIR");

@@ -182,6 +182,44 @@ private slots:
         QVERIFY(t.empty());
     }
 
+    // A table lost, added or of another chapter is one problem where it stands, beside the count
+    // when that changes: the tables after it are checked against their own chapter tests, not
+    // each reported as out of place.
+    void oneDamagedTableIsOneProblem_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("problems");
+        QTest::newRow("the first one lost") << "drop" << 0 << 2;
+        QTest::newRow("one lost in the middle") << "drop" << 11 << 2;
+        QTest::newRow("the last one lost") << "drop" << 19 << 1;
+        QTest::newRow("one added") << "add" << 6 << 2;
+        QTest::newRow("one of another chapter") << "rename" << 2 << 1;
+    }
+    void oneDamagedTableIsOneProblem() {
+        QFETCH(QString, how);
+        QFETCH(int, at);
+        QFETCH(int, problems);
+        ScoringTables damaged = shipped();
+        auto& tables = damaged.tables;
+        int line = 9999; // of the table that now stands wrong
+        if (how == QLatin1String("drop")) {
+            tables.erase(tables.begin() + at);
+            line = at < int(tables.size()) ? tables[size_t(at)].line : 0;
+        } else if (how == QLatin1String("add")) {
+            ChapterScoringTable extra = tables[size_t(at)];
+            extra.chapter = QStringLiteral("不是一章");
+            extra.line = line;
+            tables.insert(tables.begin() + at, extra);
+        } else {
+            tables[size_t(at)].chapter = QStringLiteral("不是一章");
+            line = tables[size_t(at)].line;
+        }
+        const QStringList found = validateScoringTables(damaged);
+        QVERIFY2(found.size() == problems, qPrintable(found.join('\n')));
+        for (const QString& p : found)
+            if (p.startsWith(QStringLiteral("第 "))) QVERIFY2(line > 0 && p.startsWith(QStringLiteral("第 %1 行：").arg(line)), qPrintable(p));
+    }
+
     void theTableChecksFindWhatTheReaderCannot() {
         QCOMPARE(validateScoringTables(shipped()), QStringList());
         ScoringTables divisor = shipped();

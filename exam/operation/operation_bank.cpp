@@ -114,15 +114,14 @@ QStringList validateOperationBank(const OperationBank& bank) {
     const auto& recs = bank.records;
     if (recs.size() != PaperTable.size())
         problems << QStringLiteral("应有 %1 套试卷的操作题，实有 %2 套").arg(PaperTable.size()).arg(recs.size());
-    for (size_t i = 0; i < recs.size() && i < PaperTable.size(); ++i) {
+    auto same = [](const OperationRecord& r, const PaperRow& row) { return r.key == keyOf(row.paper); };
+    auto mismatched = [&](size_t i, size_t j) {
+        problems << at(recs[i].line) + QStringLiteral("第 %1 条记录应是“%2”，实为“%3”").arg(i + 1).arg(keyOf(PaperTable[j].paper), recs[i].key);
+    };
+    content::walkInStep(recs, PaperTable, same, [&](size_t i, size_t j) {
         const OperationRecord& r = recs[i];
-        const PaperRow& row = PaperTable[i];
+        const PaperRow& row = PaperTable[j];
         const QString where = at(r.line) + QStringLiteral("“%1”").arg(r.key);
-        const QString key = keyOf(row.paper);
-        if (r.key != key) {
-            problems << at(r.line) + QStringLiteral("第 %1 条记录应是“%2”，实为“%3”").arg(i + 1).arg(key, r.key);
-            continue;
-        }
         for (int k = 0; k < int(EntryOrder.size()); ++k) {
             const OperationEntry& e = slotOf(r, k);
             if (e.form != formOf(row.paper, k))
@@ -135,7 +134,7 @@ QStringList validateOperationBank(const OperationBank& bank) {
         }
         const QString a41 = r.answer[0].text(), a42 = r.answer[1].text(), a43 = r.answer[2].text();
         if (a41 == a42 || a41 == a43 || a42 == a43) problems << where + QStringLiteral("有两道题的参考答案相同");
-    }
+    }, mismatched);
     return problems;
 }
 

@@ -84,6 +84,8 @@ struct PendingQuestion {
     std::array<std::optional<QString>, 4> options;
     std::vector<int> keys;
     std::vector<QString> analyses;
+    bool damaged = false;    // a problem was reported inside it: what it lacks follows from that one
+    bool unnumbered = false; // its @q gave no number, or it had no @q at all
 };
 
 struct PendingSection {
@@ -119,12 +121,35 @@ public:
 
 private:
     void problem(int line, const QString& what) {
+        if (question_) question_->damaged = true;
         if (problems_) *problems_ << QStringLiteral("%1：第 %2 行：%3").arg(file_).arg(line).arg(what);
     }
+
+    // Starts the next question: in the open section or, when there is none, apart (it is checked
+    // and then dropped).
+    void openQuestion(int number, int line, bool unnumbered, bool damaged) {
+        PendingQuestion q{number, line, {}, {}, {}, {}, damaged, unnumbered};
+        if (section_) {
+            section_->questions.push_back(std::move(q));
+            question_ = &section_->questions.back();
+        } else {
+            apart_ = std::move(q);
+            question_ = &apart_;
+        }
+    }
+
+    // A part that cannot belong to the open question (there is none, or it has that part already)
+    // was reported; it starts a question of its own, which takes the parts after it: most likely
+    // its @q line is what was lost, and those parts are not reported one by one. It goes by the
+    // number after the open question's.
+    void unannouncedQuestion(int line) { openQuestion(question_ ? question_->number + 1 : 1, line, true, true); }
 
     void record(const content::Record& r) {
         if (r.tag == QLatin1String("section")) {
             closeSection();
+            // A section whose directive is wrong is still read, so that its questions are checked
+            // as usual rather than each reported as outside a section.
+            section_ = PendingSection{r.args.value(0), r.args.value(1), file_, r.line, {}};
             if (r.args.size() != 2 || r.text) {
                 problem(r.line, QStringLiteral("@section 需要章名和节名两个参数"));
                 return;
@@ -132,23 +157,16 @@ private:
             const QString key = r.args[0] + QChar(0x1F) + r.args[1];
             if (pairs_.contains(key)) problem(r.line, QStringLiteral("“%1”“%2”一节重复出现").arg(r.args[0], r.args[1]));
             pairs_.insert(key);
-            section_ = PendingSection{r.args[0], r.args[1], file_, r.line, {}};
             return;
         }
         if (r.tag == QLatin1String("q")) {
-            if (!section_) {
-                problem(r.line, QStringLiteral("@q 前没有 @section"));
-                return;
-            }
+            // Read whatever its directive holds, so that its parts are its own, not strays.
             bool ok = false;
             const int n = r.args.size() == 1 ? r.args[0].toInt(&ok) : 0;
-            if (!ok || n < 1 || r.text) {
-                problem(r.line, QStringLiteral("@q 需要一个正整数题号"));
-                question_ = nullptr;
-                return;
-            }
-            section_->questions.push_back(PendingQuestion{n, r.line, {}, {}, {}, {}});
-            question_ = &section_->questions.back();
+            const bool sound = ok && n >= 1 && !r.text;
+            openQuestion(sound ? n : 0, r.line, !sound, false);
+            if (!section_) problem(r.line, QStringLiteral("@q 前没有 @section"));
+            else if (!sound) problem(r.line, QStringLiteral("@q 需要一个正整数题号"));
             return;
         }
         const qsizetype option = r.tag.size() == 1 ? OptionTags.indexOf(r.tag.at(0)) : -1;
@@ -160,7 +178,7 @@ private:
         }
         if (!question_) {
             problem(r.line, QStringLiteral("@%1 前没有 @q").arg(r.tag));
-            return;
+            unannouncedQuestion(r.line);
         }
         if (r.tag == QLatin1String("key")) {
             const qsizetype j = r.args.size() == 1 && r.args[0].size() == 1 ? OptionTags.indexOf(r.args[0].at(0)) : -1;
@@ -180,15 +198,25 @@ private:
             return;
         }
         if (r.tag == QLatin1String("stem")) {
-            if (question_->stem) problem(r.line, QStringLiteral("第 %1 题的题干重复").arg(question_->number));
+            if (question_->stem) {
+                problem(r.line, QStringLiteral("第 %1 题的题干重复").arg(question_->number));
+                unannouncedQuestion(r.line);
+            }
             question_->stem = *r.text;
             return;
         }
-        if (question_->options[option]) problem(r.line, QStringLiteral("第 %1 题的选项 %2 重复").arg(question_->number).arg(r.tag));
+        if (question_->options[option]) {
+            problem(r.line, QStringLiteral("第 %1 题的选项 %2 重复").arg(question_->number).arg(r.tag));
+            unannouncedQuestion(r.line);
+        }
         question_->options[option] = *r.text;
     }
 
-    // Sorts the section's questions into the three tables, after checking its stems.
+    // Sorts the section's questions into the three tables, after checking its stems. A stem's
+    // number must be its place among the section's stems; a number that follows the last one given
+    // is in step too (a question missing or repeated before it was reported there, and the
+    // questions after it are not all reported again). A damaged question is not reported again
+    // for what it lacks, and one without a number of its own is not checked for it.
     void closeSection() {
         question_ = nullptr;
         if (!section_) return;
@@ -198,22 +226,25 @@ private:
         StemSection stems{s.chapter, s.section, {}};
         KeySection keys{s.chapter, s.section, {}};
         AnalysisSection analyses{s.chapter, s.section, {}};
+        int last = 0; // the number of the last stem, or of a damaged question that lost its stem
         for (const PendingQuestion& q : s.questions) {
             for (int j : q.keys) keys.keys.emplace_back(q.number, j);
             for (const QString& a : q.analyses) analyses.analyses.emplace_back(q.number, a);
             bool anyOption = false;
             for (const auto& o : q.options) anyOption = anyOption || o.has_value();
             if (!q.stem) {
-                if (anyOption) problem(q.line, QStringLiteral("第 %1 题有选项而没有题干").arg(q.number));
+                if (anyOption && !q.damaged) problem(q.line, QStringLiteral("第 %1 题有选项而没有题干").arg(q.number));
+                else if (anyOption && !q.unnumbered) last = q.number; // its stem was damaged: it keeps its place
                 continue;
             }
             ChoiceStem stem;
             stem.number = q.number;
             stem.stem = *q.stem;
+            const bool inStep = q.unnumbered || q.number == stems.StemCount() + 1 || q.number == last + 1;
             for (int i = 0; i < 4; ++i) {
                 const QString prefix = QStringLiteral("(%1)").arg(OptionTags.at(i));
                 if (!q.options[i]) {
-                    problem(q.line, QStringLiteral("第 %1 题缺少选项 %2").arg(q.number).arg(OptionTags.at(i)));
+                    if (!q.damaged) problem(q.line, QStringLiteral("第 %1 题缺少选项 %2").arg(q.number).arg(OptionTags.at(i)));
                     continue;
                 }
                 if (!q.options[i]->startsWith(prefix))
@@ -222,10 +253,10 @@ private:
             }
             if (stem.stem.isEmpty() || stem.stem.startsWith(QStringLiteral("\r\n")) || stem.stem.endsWith(QStringLiteral("\r\n")))
                 problem(q.line, QStringLiteral("第 %1 题的题干为空或以空行开头、结尾").arg(q.number));
-            else if (!stemCarriesNumber(stem.stem, q.number))
+            else if (inStep && !q.unnumbered && !stemCarriesNumber(stem.stem, q.number)) // else its @q is what is wrong
                 problem(q.line, QStringLiteral("第 %1 题的题干没有以题号开头的行").arg(q.number));
-            if (stem.number != stems.StemCount() + 1)
-                problem(q.line, QStringLiteral("题干编号应为 %1，却是 %2").arg(stems.StemCount() + 1).arg(stem.number));
+            if (!inStep) problem(q.line, QStringLiteral("题干编号应为 %1，却是 %2").arg(stems.StemCount() + 1).arg(stem.number));
+            if (!q.unnumbered) last = q.number;
             stems.questions.push_back(std::move(stem));
         }
         if (!stems.questions.empty()) bank_.stems.push_back(std::move(stems));
@@ -237,6 +268,7 @@ private:
     QStringList* problems_;
     QString file_;
     std::optional<PendingSection> section_;
+    PendingQuestion apart_; // a question outside any section
     PendingQuestion* question_ = nullptr;
     QSet<QString> pairs_;
 };

@@ -222,20 +222,23 @@ QStringList validateErrorFixBank(const ErrorFixBank& bank) {
     const auto& ex = bank.exercises;
     if (ex.size() != ErrorFixTable.size())
         problems << QStringLiteral("应有 %1 道改错题，实有 %2 道").arg(ErrorFixTable.size()).arg(ex.size());
-    for (size_t i = 0; i < ex.size() && i < ErrorFixTable.size(); ++i) {
+    auto same = [](const ErrorFixExercise& e, const ErrorFixRow& row) {
+        return e.Chapter == QString::fromUtf8(row.chapter) && e.SetIndex == row.set;
+    };
+    auto mismatched = [&](size_t i, size_t j) {
         const ErrorFixExercise& e = ex[i];
-        const ErrorFixRow& row = ErrorFixTable[i];
-        const QString chapter = QString::fromUtf8(row.chapter);
+        const ErrorFixRow& row = ErrorFixTable[j];
+        problems << at(e.line) + QStringLiteral("第 %1 题应是“%2”第 %3 套，实为“%4”第 %5 套")
+                                     .arg(i + 1)
+                                     .arg(QString::fromUtf8(row.chapter))
+                                     .arg(row.set + 1)
+                                     .arg(e.Chapter)
+                                     .arg(e.SetIndex + 1);
+    };
+    content::walkInStep(ex, ErrorFixTable, same, [&](size_t i, size_t j) {
+        const ErrorFixExercise& e = ex[i];
+        const ErrorFixRow& row = ErrorFixTable[j];
         const QString where = at(e.line);
-        if (e.Chapter != chapter || e.SetIndex != row.set) {
-            problems << where + QStringLiteral("第 %1 题应是“%2”第 %3 套，实为“%4”第 %5 套")
-                                    .arg(i + 1)
-                                    .arg(chapter)
-                                    .arg(row.set + 1)
-                                    .arg(e.Chapter)
-                                    .arg(e.SetIndex + 1);
-            continue;
-        }
         const QString number = QString::fromUtf8(row.number) + QLatin1Char('.');
         if (!e.Title.startsWith(number)) problems << where + QStringLiteral("题目应以“%1”开头").arg(number);
         if (e.ListingLines.size() != row.lines)
@@ -254,7 +257,7 @@ QStringList validateErrorFixBank(const ErrorFixBank& bank) {
         }
         if (e.Analysis.has_value() != row.analysis)
             problems << where + (row.analysis ? QStringLiteral("缺少评析") : QStringLiteral("这道题不应有评析"));
-    }
+    }, mismatched);
     return problems;
 }
 
@@ -348,20 +351,23 @@ QStringList validateProgrammingBank(const ProgrammingBank& bank) {
     const auto& tasks = bank.tasks;
     if (tasks.size() != ProgrammingTable.size())
         problems << QStringLiteral("应有 %1 道编程题，实有 %2 道").arg(ProgrammingTable.size()).arg(tasks.size());
-    for (size_t i = 0; i < tasks.size() && i < ProgrammingTable.size(); ++i) {
+    auto same = [](const ProgrammingTask& t, const ProgrammingRow& row) {
+        return t.Chapter == QString::fromUtf8(row.chapter) && t.SetIndex == row.set;
+    };
+    auto mismatched = [&](size_t i, size_t j) {
         const ProgrammingTask& t = tasks[i];
-        const ProgrammingRow& row = ProgrammingTable[i];
-        const QString chapter = QString::fromUtf8(row.chapter);
+        const ProgrammingRow& row = ProgrammingTable[j];
+        problems << at(t.line) + QStringLiteral("第 %1 题应是“%2”第 %3 套，实为“%4”第 %5 套")
+                                     .arg(i + 1)
+                                     .arg(QString::fromUtf8(row.chapter))
+                                     .arg(row.set + 1)
+                                     .arg(t.Chapter)
+                                     .arg(t.SetIndex + 1);
+    };
+    content::walkInStep(tasks, ProgrammingTable, same, [&](size_t i, size_t j) {
+        const ProgrammingTask& t = tasks[i];
+        const ProgrammingRow& row = ProgrammingTable[j];
         const QString where = at(t.line);
-        if (t.Chapter != chapter || t.SetIndex != row.set) {
-            problems << where + QStringLiteral("第 %1 题应是“%2”第 %3 套，实为“%4”第 %5 套")
-                                    .arg(i + 1)
-                                    .arg(chapter)
-                                    .arg(row.set + 1)
-                                    .arg(t.Chapter)
-                                    .arg(t.SetIndex + 1);
-            continue;
-        }
         const QString number = QString::fromUtf8(row.number) + QLatin1Char('.');
         if (!t.TaskLines.first().startsWith(number)) problems << where + QStringLiteral("题目应以“%1”开头").arg(number);
         if (t.TaskLines.size() != row.taskLines)
@@ -370,7 +376,7 @@ QStringList validateProgrammingBank(const ProgrammingBank& bank) {
             problems << where + QStringLiteral("参考程序应有 %1 行，实有 %2 行")
                                     .arg(row.referenceLines)
                                     .arg(t.ReferenceLines.size());
-    }
+    }, mismatched);
     return problems;
 }
 

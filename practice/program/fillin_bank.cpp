@@ -138,27 +138,47 @@ std::vector<FillInProblem> validateFillInBank(const FillInBank& bank) {
     auto at = [&](const QString& file, int line, const QString& what) { problems.push_back({file, atLine(line, what)}); };
     const QStringList& chapters = chapterOrder();
 
-    int lastChapter = 0;
+    // The chapters of the sections must never go back. A section out of place is named once, not
+    // every section after it: when a section goes back behind the one before it but not behind the
+    // one before that, the section before it is the one that jumped ahead.
+    auto misplaced = [&](const FillInSection& s) {
+        at(s.file, s.line, QStringLiteral("“%1”/“%2” 的位置不对：各章须按大纲顺序排列，公共基础在前").arg(s.Chapter, s.Section));
+    };
+    int lastChapter = 0, chapterBefore = 0; // of the last section in order, and of the one before it
+    const FillInSection* lastInOrder = nullptr;
     QSet<QString> pairs;
     for (const FillInSection& s : bank.sections) {
         const QString where = QStringLiteral("“%1”/“%2”").arg(s.Chapter, s.Section);
         const int c = int(chapters.indexOf(s.Chapter));
         if (c < 0) {
             at(s.file, s.line, QStringLiteral("未知的章名“%1”").arg(s.Chapter));
+        } else if (c >= lastChapter) {
+            chapterBefore = lastChapter;
+            lastChapter = c;
+            lastInOrder = &s;
+        } else if (lastInOrder && c >= chapterBefore) {
+            misplaced(*lastInOrder);
+            lastChapter = c;
+            lastInOrder = &s;
         } else {
-            if (c < lastChapter) at(s.file, s.line, QStringLiteral("%1 的位置不对：各章须按大纲顺序排列，公共基础在前").arg(where));
-            lastChapter = std::max(lastChapter, c);
+            misplaced(s);
         }
         const QString pair = s.Chapter + QChar(u'\x1f') + s.Section;
         if (pairs.contains(pair)) at(s.file, s.line, QStringLiteral("%1 重复").arg(where));
         pairs.insert(pair);
 
+        // A question's number must be its place in the section; a number that follows the one
+        // before it is in step too (a question missing or repeated before it was reported there,
+        // and the questions after it are not all reported again).
         const int n = int(s.questions.size());
         if (n < 1 || n > MaxPerSection)
             at(s.file, s.line, QStringLiteral("%1 有 %2 题，应为 1 到 %3 题").arg(where).arg(n).arg(MaxPerSection));
+        int last = 0;
         for (int i = 0; i < n; ++i) {
             const FillInQuestion& q = s.questions[size_t(i)];
-            if (q.Number != i + 1) {
+            const bool inStep = q.Number == i + 1 || q.Number == last + 1;
+            last = q.Number;
+            if (!inStep) {
                 at(q.file, q.line, QStringLiteral("%1 的题号 %2 不连续，应为 %3").arg(where).arg(q.Number).arg(i + 1));
                 continue;
             }

@@ -121,16 +121,18 @@ QStringList validateScoringTables(const ScoringTables& tables) {
     const std::vector<TestChapter>& want = testChapters();
     if (tables.tables.size() != want.size())
         problems << QStringLiteral("应有 %1 张评分表，实有 %2 张").arg(want.size()).arg(tables.tables.size());
-    for (size_t i = 0; i < tables.tables.size() && i < want.size(); ++i) {
+    auto same = [](const ChapterScoringTable& t, const TestChapter& w) { return t.chapter == w.name && t.window == w.window; };
+    auto mismatched = [&](size_t i, size_t j) {
         const ChapterScoringTable& t = tables.tables[i];
-        const TestChapter& w = want[i];
+        const TestChapter& w = want[j];
+        problems << at(t.line) + QStringLiteral("第 %1 张评分表应是 %2 的“%3”，实为 %4 的“%5”")
+                                     .arg(i + 1)
+                                     .arg(windowName(w.window), w.name, windowName(t.window), t.chapter);
+    };
+    content::walkInStep(tables.tables, want, same, [&](size_t i, size_t j) {
+        const ChapterScoringTable& t = tables.tables[i];
+        const TestChapter& w = want[j];
         const QString where = at(t.line);
-        if (t.chapter != w.name || t.window != w.window) {
-            problems << where + QStringLiteral("第 %1 张评分表应是 %2 的“%3”，实为 %4 的“%5”")
-                                    .arg(i + 1)
-                                    .arg(windowName(w.window), w.name, windowName(t.window), t.chapter);
-            continue;
-        }
         if (t.N != w.size) problems << where + QStringLiteral("“%1”应有 %2 题，实有 %3 题").arg(t.chapter).arg(w.size).arg(t.N);
         const VerdictKind kind = w.chapterIndex >= 16 ? VerdictKind::PublicBasics : VerdictKind::CChapter;
         if (t.kind != kind)
@@ -140,7 +142,7 @@ QStringList validateScoringTables(const ScoringTables& tables) {
         for (const ScoringSection& s : t.sections)
             if (s.divisor != s.size())
                 problems << where + QStringLiteral("“%1”的除数应为其题数 %2，实为 %3").arg(s.name).arg(s.size()).arg(s.divisor);
-    }
+    }, mismatched);
     return problems;
 }
 

@@ -210,16 +210,18 @@ QStringList validateChapterTestBank(const ChapterTestBank& bank) {
     const std::vector<TestChapter>& want = testChapters();
     if (bank.chapters.size() != want.size())
         problems << QStringLiteral("应有 %1 章，实有 %2 章").arg(want.size()).arg(bank.chapters.size());
-    for (size_t i = 0; i < bank.chapters.size() && i < want.size(); ++i) {
+    auto same = [](const TestBankChapter& c, const TestChapter& w) { return c.name == w.name && c.window == w.window; };
+    auto mismatched = [&](size_t i, size_t j) {
         const TestBankChapter& c = bank.chapters[i];
-        const TestChapter& w = want[i];
+        const TestChapter& w = want[j];
+        problems << at(c.line) + QStringLiteral("第 %1 章应是 %2 的“%3”，实为 %4 的“%5”")
+                                     .arg(i + 1)
+                                     .arg(windowName(w.window), w.name, windowName(c.window), c.name);
+    };
+    content::walkInStep(bank.chapters, want, same, [&](size_t i, size_t j) {
+        const TestBankChapter& c = bank.chapters[i];
+        const TestChapter& w = want[j];
         const QString where = at(c.line);
-        if (c.name != w.name || c.window != w.window) {
-            problems << where + QStringLiteral("第 %1 章应是 %2 的“%3”，实为 %4 的“%5”")
-                                    .arg(i + 1)
-                                    .arg(windowName(w.window), w.name, windowName(c.window), c.name);
-            continue;
-        }
         if (c.size() != w.size) problems << where + QStringLiteral("“%1”应有 %2 题，实有 %3 题").arg(c.name).arg(w.size).arg(c.size());
         // The numbered line is the first one, but for the three questions of 指针 that begin
         // with the shared text figure of five lines.
@@ -229,7 +231,7 @@ QStringList validateChapterTestBank(const ChapterTestBank& bank) {
             if (numberedLines(q.stem).value(0, -1) != numbered)
                 problems << at(q.line) + QStringLiteral("“%1”第 %2 题的题号应在题干第 %3 行").arg(c.name).arg(q.number).arg(numbered + 1);
         }
-    }
+    }, mismatched);
     return problems;
 }
 
