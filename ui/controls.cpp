@@ -721,7 +721,7 @@ void ComboBox::showPopup() {
     }
     const QModelIndex item = model()->index(shown, modelColumn(), rootModelIndex());
     list->selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
-    list->scrollTo(item, QAbstractItemView::PositionAtCenter);
+    list->scrollTo(item, QAbstractItemView::EnsureVisible);
 }
 
 void ComboBox::preparePopup() {

@@ -129,6 +129,52 @@ void Window::hideEvent(QHideEvent* e) {
     });
 }
 
+namespace {
+
+// The frame of the last window with a title the desktop has put on screen.
+QMargins& titledFrame() {
+    static QMargins frame;
+    return frame;
+}
+
+// The frame around a window as the desktop reports it (none before it is on screen).
+QMargins reportedFrame(const QWidget& w) {
+    const QRect frame = w.frameGeometry(), client = w.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+} // namespace
+
+QMargins Window::frameEstimate() const {
+    if (windowFlags() & Qt::FramelessWindowHint) return {};
+    const QMargins reported = reportedFrame(*this);
+    return reported.isNull() ? titledFrame() : reported;
+}
+
+void Window::keepOnScreen() {
+    const QScreen* s = screen();
+    if (!s) return;
+    placedWithFrame_ = frameEstimate();
+    const QRect place = ui::keepOnScreen(geometry(), placedWithFrame_, s->availableGeometry());
+    if (place != geometry()) setGeometry(place);
+}
+
+bool Window::event(QEvent* e) {
+    if (e->type() == QEvent::Show) frameChecked_ = false;
+    if (e->type() == QEvent::WindowActivate && !frameChecked_ && !(windowFlags() & Qt::FramelessWindowHint)) {
+        // By its first activation the desktop has put its frame around the window: placed with
+        // another frame in mind, the window is placed again.
+        frameChecked_ = true;
+        const QMargins reported = reportedFrame(*this);
+        if (!reported.isNull()) {
+            titledFrame() = reported;
+            if (reported != placedWithFrame_) keepOnScreen();
+        }
+    }
+    return QWidget::event(e);
+}
+
 void Window::closeEvent(QCloseEvent* e) {
     // The window's fate is the form's to decide; the widget itself is never closed by Qt.
     e->ignore();
@@ -154,7 +200,7 @@ void Form::setDesignBorder(Border b, bool minButton, bool maxButton) {
     maxButton_ = maxButton;
 }
 
-QRect placeOnScreen(const Twips& place, const QRect& screen) {
+QRect designedPlace(const Twips& place, const QRect& screen) {
     QRect r = toPx(place);
     if (place.left != Centered || place.top != Centered) return r;
     // The designed places lie on a desktop of 1024 × 768 pixels at the top left of the screen.
@@ -164,6 +210,21 @@ QRect placeOnScreen(const Twips& place, const QRect& screen) {
     const QRect desk = screen.intersected(QRect(0, 0, 1024, 768));
     r.moveCenter(desk.isEmpty() ? screen.center() : desk.center());
     return r;
+}
+
+QRect keepOnScreen(const QRect& client, const QMargins& frame, const QRect& area) {
+    QRect outer = client.marginsAdded(frame);
+    // Past the right or bottom edge: back just enough. Then past the left or top edge (only a
+    // window larger than the area still is): forward, so that its top-left corner is on it.
+    if (outer.right() > area.right()) outer.moveRight(area.right());
+    if (outer.bottom() > area.bottom()) outer.moveBottom(area.bottom());
+    if (outer.left() < area.left()) outer.moveLeft(area.left());
+    if (outer.top() < area.top()) outer.moveTop(area.top());
+    return outer.marginsRemoved(frame);
+}
+
+QRect placeOnScreen(const Twips& place, const QRect& screen, const QMargins& frame) {
+    return keepOnScreen(designedPlace(place, screen), frame, screen);
 }
 
 void Form::Load() {
@@ -195,7 +256,8 @@ void Form::buildWindow() {
     if (border_ == Border::FixedToolWindow || border_ == Border::SizableToolWindow) flags |= Qt::Tool;
     if (topmost_) flags |= Qt::WindowStaysOnTopHint;
     w->setWindowFlags(flags);
-    const QRect r = placeOnScreen(place_, w->screen() ? w->screen()->availableGeometry() : QRect(0, 0, 1024, 768));
+    const QRect r = placeOnScreen(place_, w->screen() ? w->screen()->availableGeometry() : QRect(0, 0, 1024, 768),
+                                  w->frameEstimate());
     w->setGeometry(r);
     const bool fixed = border_ == Border::FixedSingle || border_ == Border::FixedDialog ||
                        border_ == Border::FixedToolWindow || border_ == Border::None;
@@ -210,6 +272,9 @@ void Form::Show() {
     // it must never leave it out of sight.
     if (window_->isMinimized())
         window_->setWindowState((window_->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    // A window coming on screen lies inside it, frame included (where it has been since it was
+    // placed, the screen may have changed).
+    if (!window_->isVisible()) window_->keepOnScreen();
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -30,9 +30,18 @@ class Form;
 // 1024 × 768 pixels at the top left of the screen, where the designed places lie.
 inline constexpr int Centered = -1;
 
-// The client area of a window on a screen (available geometry), in pixels: the designed place,
-// or for Centered the middle of the designs' desktop.
-QRect placeOnScreen(const Twips& place, const QRect& screen);
+// The designed client area of a window on a screen (available geometry), in pixels: the
+// designed place, or for Centered the middle of the designs' desktop.
+QRect designedPlace(const Twips& place, const QRect& screen);
+// The client area a window opens at: its designed place, moved just enough to lie inside the
+// screen with the desktop's frame around it (see keepOnScreen). Where the designs fit, nothing
+// moves.
+QRect placeOnScreen(const Twips& place, const QRect& screen, const QMargins& frame = {});
+
+// The place of a window's client area so that, with the desktop's frame around it, the window
+// lies inside the screen's available area: moved just enough where it would reach past it; a
+// window larger than the area keeps its top-left corner (its title) on it.
+QRect keepOnScreen(const QRect& client, const QMargins& frame, const QRect& area);
 
 enum class Border { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3, FixedToolWindow = 4, SizableToolWindow = 5 };
 
@@ -45,7 +54,15 @@ public:
     Form* form() const { return form_; }
     void setPicture(const QPixmap& p);
 
+    // The frame the desktop puts around this window: as the desktop reports it once the window
+    // is on screen, until then as it was on the last window with a title (none for a window
+    // without a border).
+    QMargins frameEstimate() const;
+    // Moves the window just enough to lie inside its screen's available area, frame included.
+    void keepOnScreen();
+
 protected:
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
@@ -53,6 +70,10 @@ protected:
 private:
     Form* form_;
     QPixmap picture_;
+    // The frame estimated when the window was last placed; once the desktop tells the real one
+    // (when the window is first activated) a different frame places it again.
+    QMargins placedWithFrame_;
+    bool frameChecked_ = true;
 };
 
 class Form {

@@ -814,6 +814,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
+    check::useDesignScreen();
     QApplication app(argc, argv);
     check::quietPlatformWarnings();
     shell::setupApplication(app);

@@ -69,7 +69,10 @@ private slots:
         QCOMPARE(clockText(), QStringLiteral("119:60"));
         QVERIFY(bar.window()->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(bar.window()->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(bar.window()->geometry(), QRect(250, 0, 965, 46));
+        // Designed at x 250, it would reach 191 px past the right edge of the 1024-px screen the
+        // designs assume: it comes just far enough left to show the clock and 交卷.
+        QCOMPARE(ui::toPx(bar.designPlace()), QRect(250, 0, 965, 46));
+        QCOMPARE(bar.window()->geometry(), QRect(1024 - 965, 0, 965, 46));
     }
 
     void clockReadsAfter_data() {

@@ -1,5 +1,8 @@
 #include "harness.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "exam/entry/run_start.h"
 #include "shell/main_menu.h"
 #include "shell/state.h"
@@ -62,6 +65,17 @@ QStringList loadedNames() {
     for (ui::Form* f : ui::allForms())
         if (f->loaded()) out << f->name();
     return out;
+}
+
+void useDesignScreen() {
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen") return;
+    static QTemporaryDir dir; // read when the application starts
+    QFile config(dir.filePath(QStringLiteral("screen.json")));
+    if (!config.open(QIODevice::WriteOnly)) return;
+    config.write(R"({"screens": [{"name": "design", "x": 0, "y": 0, "width": 1024, "height": 768,
+                                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
 }
 
 void quietPlatformWarnings() {

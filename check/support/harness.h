@@ -33,11 +33,16 @@ QStringList loadedNames();
 // Drops the offscreen platform's notes about window features it lacks (raise, activate).
 void quietPlatformWarnings();
 
+// Before the application is made: on the offscreen platform, the screen of the run is the one
+// the window designs assume, 1024 × 768 (the platform's own is 800 × 800).
+void useDesignScreen();
+
 } // namespace check
 
 // main() of a test executable: the program's application set-up, then the test class.
 #define NCRE_TEST_MAIN(TestClass)                                                                  \
     int main(int argc, char** argv) {                                                              \
+        check::useDesignScreen();                                                                  \
         QApplication app(argc, argv);                                                              \
         check::quietPlatformWarnings();                                                            \
         shell::setupApplication(app);                                                              \
