@@ -146,6 +146,8 @@ QMargins reportedFrame(const QWidget& w) {
 
 } // namespace
 
+QMargins titledWindowFrame() { return titledFrame(); }
+
 QMargins Window::frameEstimate() const {
     if (windowFlags() & Qt::FramelessWindowHint) return {};
     const QMargins reported = reportedFrame(*this);

@@ -42,6 +42,9 @@ QRect placeOnScreen(const Twips& place, const QRect& screen, const QMargins& fra
 // lies inside the screen's available area: moved just enough where it would reach past it; a
 // window larger than the area keeps its top-left corner (its title) on it.
 QRect keepOnScreen(const QRect& client, const QMargins& frame, const QRect& area);
+// The frame the desktop puts around a window with a title, as it was on the last one it showed
+// (none before the first, and on a desktop without frames).
+QMargins titledWindowFrame();
 
 enum class Border { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3, FixedToolWindow = 4, SizableToolWindow = 5 };
 

@@ -1,6 +1,10 @@
 #include "platform.h"
 
+#include "form.h"
+
 #include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -117,11 +121,87 @@ bool DesktopPlatform::changeFolder(const QString& windowsPath) {
     return !local.isEmpty() && QDir::setCurrent(local);
 }
 
+namespace {
+
+// A message box of this desktop. It keeps within the screen: a text too long for it (one that
+// repeats what the examinee typed, up to 65,535 characters) is shown cut in the middle with "…",
+// so that the buttons stay in reach; the box lies inside the screen's available area. The letter
+// in brackets of a button's text (是(Y), 否(N), 重试(R)) answers the box, alone or with Alt.
+class DesktopMessageBox : public QMessageBox {
+public:
+    explicit DesktopMessageBox(QWidget* owner) : QMessageBox(owner) {}
+
+    void setWholeText(const QString& text) {
+        whole_ = text;
+        setText(text);
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e); // sizes the box for its text
+        keepWithinScreen();
+    }
+
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!(e->modifiers() & ~(Qt::AltModifier | Qt::KeypadModifier)) && !e->isAutoRepeat()) {
+            for (QAbstractButton* b : buttons()) {
+                const QString t = b->text();
+                const bool bracketed = t.size() >= 3 && t.endsWith(u')') && t.at(t.size() - 3) == u'(';
+                if (bracketed && e->key() == t.at(t.size() - 2).toUpper().unicode()) {
+                    b->click();
+                    return;
+                }
+            }
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+
+private:
+    void keepWithinScreen() {
+        const QScreen* s = screen();
+        if (!s) return;
+        const QRect area = s->availableGeometry();
+        const QRect outer = frameGeometry(), inner = geometry();
+        const QMargins reported(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                                outer.bottom() - inner.bottom());
+        const QMargins frame = reported.isNull() ? titledWindowFrame() : reported;
+        const QSize room = area.size().shrunkBy(frame);
+        const auto fits = [&] { return width() <= room.width() && height() <= room.height(); };
+        if (!fits()) {
+            // The most of the text, cut in the middle, that leaves the box within the room (a line
+            // without a break widens the box as far as the screen).
+            qsizetype keep = 0, tooMany = whole_.size();
+            while (tooMany - keep > 1) {
+                const qsizetype tried = (keep + tooMany) / 2;
+                setText(cutInTheMiddle(tried));
+                (fits() ? keep : tooMany) = tried;
+            }
+            setText(cutInTheMiddle(keep));
+        }
+        adjustPosition(parentWidget());
+        const QRect place = ui::keepOnScreen(geometry(), frame, area);
+        if (place.topLeft() != geometry().topLeft()) move(place.topLeft());
+    }
+
+    // The first and last characters of the text, `keep` in all, with "…" between; surrogate pairs
+    // stay whole.
+    QString cutInTheMiddle(qsizetype keep) const {
+        qsizetype head = keep - keep / 2, tail = keep / 2;
+        if (head > 0 && whole_.at(head - 1).isHighSurrogate()) --head;
+        if (tail > 0 && whole_.at(whole_.size() - tail).isLowSurrogate()) --tail;
+        return whole_.left(head) + QChar(0x2026) + whole_.right(tail);
+    }
+
+    QString whole_;
+};
+
+} // namespace
+
 QMessageBox* makeMessageBox(const MessageBoxCall& call, std::vector<std::pair<QAbstractButton*, MsgAnswer>>* answers) {
-    auto* box = new QMessageBox(call.owner);
+    auto* box = new DesktopMessageBox(call.owner);
     box->setWindowTitle(call.title.isEmpty() ? QGuiApplication::applicationDisplayName() : call.title);
     box->setTextFormat(Qt::PlainText);
-    box->setText(call.text);
+    box->setWholeText(call.text);
     switch (call.icon) {
     case MsgIcon::Critical: box->setIcon(QMessageBox::Critical); break;
     case MsgIcon::Question: box->setIcon(QMessageBox::Question); break;

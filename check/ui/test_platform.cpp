@@ -17,6 +17,7 @@ public slots:
 };
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QScreen>
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -173,6 +174,47 @@ private slots:
         QCOMPARE(box->icon(), QMessageBox::Warning);
         QCOMPARE(box->parentWidget(), &owner);
         box.reset(); // before its owner goes
+    }
+
+    // A box whose text repeats what the examinee typed (up to 65,535 characters) keeps within
+    // the screen, its buttons in reach: a text too long is shown cut in the middle with "…". A
+    // text that fits is shown as it is.
+    void messageBoxesKeepWithinTheScreen_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cut");
+        const QString ticket = QStringLiteral("准考证号“%1”不存在，请重新输入！");
+        QTest::newRow("a short text") << ticket.arg(QStringLiteral("358627415368")) << false;
+        QTest::newRow("words with spaces") << ticket.arg(QStringLiteral("1234 5678 ").repeated(3000)) << true;
+        QTest::newRow("digits without a break") << ticket.arg(QString(65535, u'7')) << true;
+        QTest::newRow("Chinese without a break") << ticket.arg(QStringLiteral("考试").repeated(20000)) << true;
+        QTest::newRow("many lines") << ticket.arg(QStringLiteral("第一行\n").repeated(3000)) << true;
+    }
+    void messageBoxesKeepWithinTheScreen() {
+        QFETCH(QString, text);
+        QFETCH(bool, cut);
+        std::vector<std::pair<QAbstractButton*, ui::MsgAnswer>> answers;
+        std::unique_ptr<QMessageBox> box(ui::makeMessageBox(
+            {text, ui::MsgButtons::YesNo, ui::MsgIcon::Exclamation, QStringLiteral("全国计算机等级考试")}, &answers));
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        const QRect screen = box->screen()->availableGeometry();
+        QVERIFY2(screen.contains(box->frameGeometry()), qPrintable(QStringLiteral("%1x%2 at %3,%4").arg(box->width())
+                                                                     .arg(box->height()).arg(box->x()).arg(box->y())));
+        for (auto& [button, answer] : answers) {
+            QVERIFY(button->isVisible());
+            QVERIFY(box->rect().contains(QRect(button->mapTo(box.get(), QPoint(0, 0)), button->size())));
+        }
+        if (!cut) {
+            QCOMPARE(box->text(), text);
+            return;
+        }
+        const QString shown = box->text();
+        QVERIFY(shown.size() < text.size());
+        const qsizetype mark = shown.indexOf(QChar(0x2026));
+        QVERIFY(mark > 0);
+        QVERIFY(text.startsWith(shown.left(mark)));
+        QVERIFY(text.endsWith(shown.mid(mark + 1)));
+        QVERIFY(shown.endsWith(QStringLiteral("”不存在，请重新输入！"))); // the end of the message stays
     }
 
     void desktopRandomNumbersStayInRange() {
