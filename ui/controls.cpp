@@ -283,6 +283,16 @@ void CommandButton::paintEvent(QPaintEvent* e) {
     }
 }
 
+void CommandButton::keyPressEvent(QKeyEvent* e) {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        e->accept();
+        if (!e->isAutoRepeat()) click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
 void CommandButton::setFont(const FontSpec& f) {
     font_ = f;
     QPushButton::setFont(toQFont(f));

@@ -134,6 +134,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    // Enter on the button that has the focus clicks it, as Space does.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QRect captionRect() const;
