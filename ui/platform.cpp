@@ -80,7 +80,8 @@ QStringList fileManagerArguments(const QString& commandLine) {
     if (!commandLine.startsWith(prefix, Qt::CaseInsensitive)) return {};
     const QString local = localPathFor(commandLine.mid(prefix.size()));
     if (local.isEmpty()) return {};
-    return {QUrl::fromLocalFile(local).toString()};
+    // A well-formed URL: spaces, "#", "%" and Chinese in the path are percent-encoded.
+    return {QString::fromLatin1(QUrl::fromLocalFile(local).toEncoded())};
 }
 
 // ---- DesktopPlatform -----------------------------------------------------------------------
@@ -103,7 +104,14 @@ void DesktopPlatform::startProcess(const QString& commandLine) {
     const QStringList args = fileManagerArguments(commandLine);
     if (args.isEmpty()) return;
     // The folder goes to the desktop's opener as one argument: no shell reads it.
-    QProcess::startDetached(QStringLiteral("xdg-open"), args);
+    if (QProcess::startDetached(QStringLiteral("xdg-open"), args)) return;
+    // No opener on this desktop (xdg-utils is not installed): the examinee is told which folder
+    // to open by hand.
+    const QString folder = QUrl::fromEncoded(args.first().toLatin1()).toLocalFile();
+    messageBox({QStringLiteral("无法打开文件夹：\n%1\n\n本机没有可用的文件管理器启动程序（xdg-open，在 xdg-utils 软件包中），"
+                               "请自行打开这个文件夹。")
+                    .arg(QDir::toNativeSeparators(folder)),
+                MsgButtons::Ok, MsgIcon::Exclamation, QString()});
 }
 
 bool DesktopPlatform::folderExists(const QString& windowsPath) {

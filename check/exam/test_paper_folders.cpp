@@ -4,6 +4,8 @@
 
 #include "support/harness.h"
 
+#include "shell/mode_choice.h"
+
 #include "exam/entry/handin_sheet.h"
 #include "exam/entry/run_windows.h"
 #include "exam/entry/set_chooser.h"
@@ -101,6 +103,11 @@ private slots:
             << "“第120套”没有配套的“答案”文件夹：只有“第1套”附带考生文件夹、原始素材和答案。\n\n"
                "请在自己的C语言开发环境中按题目要求编写程序；参考答案可在“试题分析”和成绩单中查看。";
         QTest::newRow("a typed text") << "第1套 " << AnswerFolder << QStringList{} << "";
+        // In the exam the 试题分析 buttons are hidden: the box names only the report.
+        QTest::newRow("第57套, 考生文件夹, in the exam")
+            << "第57套" << MaterialFolder << QStringList{}
+            << "“第57套”没有配套的“考生文件夹”文件夹：只有“第1套”附带考生文件夹、原始素材和答案。\n\n"
+               "请在自己的C语言开发环境中按题目要求编写程序；参考答案可在成绩单中查看。";
     }
     void openingTheCurrentPapersFolder() {
         QFETCH(QString, title);
@@ -108,6 +115,7 @@ private slots:
         QFETCH(QStringList, processes);
         QFETCH(QString, box);
         auto& rec = check::freshRun();
+        if (QByteArray(QTest::currentDataTag()).endsWith("in the exam")) form<shell::Form33>().Option1(1).setValue(true);
         firstPaperFolders(rec);
         form<Form10>().Combo1().setText(title);
         rec.folderCalls.clear();

@@ -6,6 +6,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
+#include <QTemporaryDir>
+#include <QFile>
 
 // Receives the URLs the desktop's opener would have opened.
 class UrlCatcher : public QObject {
@@ -44,14 +46,80 @@ private slots:
 
     void fileManagerGetsOneArgumentAndNoShell() {
         qputenv("NCRE2C_INSTALL_ROOT", "/inst");
-        QCOMPARE(ui::fileManagerArguments(QStringLiteral("explorer /n,C:\\二级C\\答案\\模拟考试\\第1套")),
-                 QStringList{QStringLiteral("file:///inst/答案/模拟考试/第1套")});
+        const QStringList args = ui::fileManagerArguments(QStringLiteral("explorer /n,C:\\二级C\\答案\\模拟考试\\第1套"));
+        QCOMPARE(args.size(), 1);
+        QCOMPARE(QUrl(args.first(), QUrl::StrictMode).toLocalFile(), QStringLiteral("/inst/答案/模拟考试/第1套"));
         // A folder name with shell characters stays one argument of a file URL.
         const QStringList odd = ui::fileManagerArguments(QStringLiteral("explorer /n,C:\\二级C\\a;rm -rf $HOME"));
         QCOMPARE(odd.size(), 1);
         QVERIFY(odd.first().startsWith(QStringLiteral("file:///inst/a")));
         QVERIFY(ui::fileManagerArguments(QStringLiteral("cmd /c dir")).isEmpty());
         QVERIFY(ui::fileManagerArguments(QStringLiteral("explorer /n,\\\\server\\share")).isEmpty());
+    }
+
+    // The opener gets a well-formed file URL (fully encoded: no raw blank, "#", "%" or Chinese)
+    // that decodes to the very folder, whatever the installation folder's path holds.
+    void fileManagerUrlsAreFullyEncoded_data() {
+        QTest::addColumn<QString>("root");
+        QTest::newRow("plain") << QStringLiteral("/inst");
+        QTest::newRow("a blank") << QStringLiteral("/home/王 小明/ncre2c papers");
+        QTest::newRow("# and %") << QStringLiteral("/tmp/a#b/c%20d/100%");
+        QTest::newRow("a question mark and a colon") << QStringLiteral("/tmp/x?y=1/c:d");
+        QTest::newRow("all at once") << QStringLiteral("/tmp/二级 考试 #1/50% 完成");
+    }
+    void fileManagerUrlsAreFullyEncoded() {
+        QFETCH(QString, root);
+        qputenv("NCRE2C_INSTALL_ROOT", root.toLocal8Bit());
+        const QStringList args = ui::fileManagerArguments(QStringLiteral("explorer /n,C:\\二级C\\原始素材\\模拟考试\\第1套"));
+        QCOMPARE(args.size(), 1);
+        const QString& url = args.first();
+        for (const QChar c : url) QVERIFY2(c.unicode() > 32 && c.unicode() < 127, qPrintable(url));
+        QVERIFY2(!url.contains(u'#') && !url.contains(u'?'), qPrintable(url));
+        const QUrl parsed(url, QUrl::StrictMode);
+        QVERIFY(parsed.isValid());
+        QCOMPARE(parsed.toLocalFile(), root + QStringLiteral("/原始素材/模拟考试/第1套"));
+    }
+
+    // The real opener: the desktop's xdg-open gets the URL; where none can be started, the
+    // examinee gets a box that names the folder instead of silence.
+    void theDesktopOpenerOrABoxThatNamesTheFolder() {
+        class Desktop : public ui::DesktopPlatform {
+        public:
+            std::vector<ui::MessageBoxCall> boxes;
+            ui::MsgAnswer messageBox(const ui::MessageBoxCall& call) override {
+                boxes.push_back(call);
+                return ui::MsgAnswer::Ok;
+            }
+        } desktop;
+        QTemporaryDir bin;
+        const QString root = bin.filePath(QStringLiteral("安装 #1"));
+        qputenv("NCRE2C_INSTALL_ROOT", root.toLocal8Bit());
+        const QByteArray path = qgetenv("PATH");
+        const QString command = QStringLiteral("explorer /n,C:\\二级C\\答案\\模拟考试\\第1套");
+        const QString folder = root + QStringLiteral("/答案/模拟考试/第1套");
+
+        // No opener on the PATH.
+        qputenv("PATH", bin.path().toLocal8Bit());
+        desktop.startProcess(command);
+        QCOMPARE(int(desktop.boxes.size()), 1);
+        QVERIFY2(desktop.boxes.front().text.contains(folder), qPrintable(desktop.boxes.front().text));
+        QVERIFY(desktop.boxes.front().text.startsWith(QStringLiteral("无法打开文件夹")));
+
+        // An opener that writes down its arguments.
+        QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\nPATH=/usr/bin:/bin\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.args.tmp\" && mv \"$0.args.tmp\" \"$0.args\"\n");
+        opener.close();
+        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        desktop.startProcess(command);
+        qputenv("PATH", path);
+        QFile args(opener.fileName() + QStringLiteral(".args"));
+        QTRY_VERIFY_WITH_TIMEOUT(args.exists(), 10000); // the opener is a process of its own
+        QVERIFY(args.open(QIODevice::ReadOnly));
+        const QStringList got = QString::fromLocal8Bit(args.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(got.value(0), QStringLiteral("1")); // one argument
+        QCOMPARE(QUrl(got.value(1), QUrl::StrictMode).toLocalFile(), folder);
+        QCOMPARE(int(desktop.boxes.size()), 1); // no box this time
     }
 
     // The path settings may be relative or hold "..": they are made absolute and clean, against
@@ -66,7 +134,8 @@ private slots:
         QVERIFY(QDir::setCurrent(QDir::tempPath()));
         const QStringList args = ui::fileManagerArguments(QStringLiteral("explorer /n,C:\\二级C\\答案"));
         QDir::setCurrent(start);
-        QCOMPARE(args, QStringList{QUrl::fromLocalFile(QDir::cleanPath(start + QStringLiteral("/papers/答案"))).toString()});
+        QCOMPARE(args.size(), 1);
+        QCOMPARE(QUrl(args.first(), QUrl::StrictMode).toLocalFile(), QDir::cleanPath(start + QStringLiteral("/papers/答案")));
         QVERIFY(args.first().startsWith(QStringLiteral("file:///")));
     }
 

@@ -1,6 +1,7 @@
 #include "paper_folders.h"
 
 #include "exam/entry/set_chooser.h"
+#include "shell/mode_choice.h"
 #include "ui/platform.h"
 
 namespace exam {
@@ -27,10 +28,11 @@ std::optional<QString> paperFolderCommandLine(const QString& kind, const QString
     return showFolderCommand(paperFolderPath(kind, *n));
 }
 
-QString missingPaperFolderText(const QString& kind, int paper) {
+QString missingPaperFolderText(const QString& kind, int paper, AnswersShown where) {
+    const QString answers = where == AnswersShown::ReportOnly ? QStringLiteral("成绩单") : QStringLiteral("“试题分析”和成绩单");
     return QStringLiteral("“%1”没有配套的“%2”文件夹：只有“第1套”附带考生文件夹、原始素材和答案。\n\n"
-                          "请在自己的C语言开发环境中按题目要求编写程序；参考答案可在“试题分析”和成绩单中查看。")
-        .arg(paperTitle(paper), kind);
+                          "请在自己的C语言开发环境中按题目要求编写程序；参考答案可在%3中查看。")
+        .arg(paperTitle(paper), kind, answers);
 }
 
 void OpenPaperFolder(const QString& kind, QWidget* owner) {
@@ -41,8 +43,10 @@ void OpenPaperFolder(const QString& kind, QWidget* owner) {
     // than left with the file manager's own error.
     const QString folder = paperFolderPath(kind, *n);
     if (!platform.folderExists(folder)) {
-        platform.messageBox({missingPaperFolderText(kind, *n), ui::MsgButtons::Ok, ui::MsgIcon::Information, QString(),
-                             ui::MsgDefault::First, owner});
+        const AnswersShown where = shell::currentExamMode() == shell::ExamMode::Exam ? AnswersShown::ReportOnly
+                                                                                      : AnswersShown::AnalysisAndReport;
+        platform.messageBox({missingPaperFolderText(kind, *n, where), ui::MsgButtons::Ok, ui::MsgIcon::Information,
+                             QString(), ui::MsgDefault::First, owner});
         return;
     }
     platform.startProcess(showFolderCommand(folder));

@@ -23,9 +23,13 @@ QString paperFolderPath(const QString& kind, int paper);
 // "explorer /n,C:\二级C\<kind>\模拟考试\第N套"; nothing when the title is no paper of the list.
 std::optional<QString> paperFolderCommandLine(const QString& kind, const QString& title);
 
+// Where the reference answers of the operation questions can be read: in the exam, where the
+// "试题分析" buttons are hidden, only the score report.
+enum class AnswersShown { AnalysisAndReport, ReportOnly };
+
 // The information shown instead of the file manager when paper n has no folder of that kind
 // (only "第1套" ships with its folders).
-QString missingPaperFolderText(const QString& kind, int paper);
+QString missingPaperFolderText(const QString& kind, int paper, AnswersShown where = AnswersShown::AnalysisAndReport);
 
 // Opens the current paper's folder of that kind in a new file-manager window. A current title
 // that is no paper of the list opens nothing and says nothing; a paper whose folder is not
