@@ -1,5 +1,6 @@
 #include "look.h"
 
+#include <QFontDatabase>
 #include <cmath>
 
 namespace ui {
@@ -46,5 +47,7 @@ QFont toQFont(const FontSpec& f) {
     font.setUnderline(f.underline);
     return font;
 }
+
+bool chineseFontInstalled() { return !QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty(); }
 
 } // namespace ui

@@ -60,5 +60,8 @@ QStringList familiesFor(const QString& face);
 // The first of them.
 QString familyFor(const QString& face);
 QFont toQFont(const FontSpec& f);
+// Whether any installed font covers Simplified Chinese (without one every text shows as boxes).
+// It asks the font database, which the first text drawn has filled already.
+bool chineseFontInstalled();
 
 } // namespace ui
