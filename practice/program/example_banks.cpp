@@ -13,6 +13,23 @@ const QString CrLf = QStringLiteral("\r\n");
 
 QString at(int line) { return QStringLiteral("第 %1 行：").arg(line); }
 
+// Whether an exercise (or task) is the one a row of its table wants: the same chapter and set.
+template <class Entry, class Row>
+bool isRow(const Entry& e, const Row& row) {
+    return e.Chapter == QString::fromUtf8(row.chapter) && e.SetIndex == row.set;
+}
+
+// Exercise number i (0-based) standing where the table wants another one.
+template <class Entry, class Row>
+QString misplaced(size_t i, const Entry& e, const Row& row) {
+    return at(e.line) + QStringLiteral("第 %1 题应是“%2”第 %3 套，实为“%4”第 %5 套")
+                            .arg(i + 1)
+                            .arg(QString::fromUtf8(row.chapter))
+                            .arg(row.set + 1)
+                            .arg(e.Chapter)
+                            .arg(e.SetIndex + 1);
+}
+
 bool isOneLine(const QString& s) { return !s.contains(u'\r') && !s.contains(u'\n'); }
 
 // A set index argument: "0" or "1".
@@ -222,20 +239,8 @@ QStringList validateErrorFixBank(const ErrorFixBank& bank) {
     const auto& ex = bank.exercises;
     if (ex.size() != ErrorFixTable.size())
         problems << QStringLiteral("应有 %1 道改错题，实有 %2 道").arg(ErrorFixTable.size()).arg(ex.size());
-    auto same = [](const ErrorFixExercise& e, const ErrorFixRow& row) {
-        return e.Chapter == QString::fromUtf8(row.chapter) && e.SetIndex == row.set;
-    };
-    auto mismatched = [&](size_t i, size_t j) {
-        const ErrorFixExercise& e = ex[i];
-        const ErrorFixRow& row = ErrorFixTable[j];
-        problems << at(e.line) + QStringLiteral("第 %1 题应是“%2”第 %3 套，实为“%4”第 %5 套")
-                                     .arg(i + 1)
-                                     .arg(QString::fromUtf8(row.chapter))
-                                     .arg(row.set + 1)
-                                     .arg(e.Chapter)
-                                     .arg(e.SetIndex + 1);
-    };
-    content::walkInStep(ex, ErrorFixTable, same, [&](size_t i, size_t j) {
+    auto mismatched = [&](size_t i, size_t j) { problems << misplaced(i, ex[i], ErrorFixTable[j]); };
+    content::walkInStep(ex, ErrorFixTable, isRow<ErrorFixExercise, ErrorFixRow>, [&](size_t i, size_t j) {
         const ErrorFixExercise& e = ex[i];
         const ErrorFixRow& row = ErrorFixTable[j];
         const QString where = at(e.line);
@@ -351,20 +356,8 @@ QStringList validateProgrammingBank(const ProgrammingBank& bank) {
     const auto& tasks = bank.tasks;
     if (tasks.size() != ProgrammingTable.size())
         problems << QStringLiteral("应有 %1 道编程题，实有 %2 道").arg(ProgrammingTable.size()).arg(tasks.size());
-    auto same = [](const ProgrammingTask& t, const ProgrammingRow& row) {
-        return t.Chapter == QString::fromUtf8(row.chapter) && t.SetIndex == row.set;
-    };
-    auto mismatched = [&](size_t i, size_t j) {
-        const ProgrammingTask& t = tasks[i];
-        const ProgrammingRow& row = ProgrammingTable[j];
-        problems << at(t.line) + QStringLiteral("第 %1 题应是“%2”第 %3 套，实为“%4”第 %5 套")
-                                     .arg(i + 1)
-                                     .arg(QString::fromUtf8(row.chapter))
-                                     .arg(row.set + 1)
-                                     .arg(t.Chapter)
-                                     .arg(t.SetIndex + 1);
-    };
-    content::walkInStep(tasks, ProgrammingTable, same, [&](size_t i, size_t j) {
+    auto mismatched = [&](size_t i, size_t j) { problems << misplaced(i, tasks[i], ProgrammingTable[j]); };
+    content::walkInStep(tasks, ProgrammingTable, isRow<ProgrammingTask, ProgrammingRow>, [&](size_t i, size_t j) {
         const ProgrammingTask& t = tasks[i];
         const ProgrammingRow& row = ProgrammingTable[j];
         const QString where = at(t.line);
